@@ -1,0 +1,26 @@
+// A subscriber to a parameter's changes.
+#ifndef VORIRshParameterSubscriber_h
+#define VORIRshParameterSubscriber_h
+
+#include "VORNotification.h"
+#include "VORRshClassPattern.h"
+
+class VORIRshParameter;
+
+VORRSH_DECLARE_IID(VORIRshParameterSubscriber)
+
+/// Receives a parameter's change notifications. Every operation returns a result code.
+class VORRSHITF_API VORIRshParameterSubscriber : public VORBaseUnknown {
+  VORRSH_DECLARE_INTERFACE(VORIRshParameterSubscriber)
+
+  /// The parameter's value changed; the notification carries the previous and next value.
+  virtual HRESULT OnValueUpdated(VORIRshParameter* iParameter,
+                                 const VORNotification* iNotification) = 0;
+  /// The parameter's connection changed; the notification carries both shaders.
+  virtual HRESULT OnConnectionUpdated(VORIRshParameter* iParameter,
+                                      const VORNotification* iNotification) = 0;
+};
+
+VORRSH_DECLARE_HANDLE(VORIRshParameterSubscriber)
+
+#endif

@@ -1,0 +1,26 @@
+// A subscriber to a shader's changes.
+#ifndef VORIRshShaderSubscriber_h
+#define VORIRshShaderSubscriber_h
+
+#include "VORNotification.h"
+#include "VORRshClassPattern.h"
+
+class VORIRshShader;
+
+VORRSH_DECLARE_IID(VORIRshShaderSubscriber)
+
+/// Receives a shader's change notifications. Every operation returns a result code.
+class VORRSHITF_API VORIRshShaderSubscriber : public VORBaseUnknown {
+  VORRSH_DECLARE_INTERFACE(VORIRshShaderSubscriber)
+
+  /// A parameter value of the shader changed; the notification relays the parameter's own.
+  virtual HRESULT OnParameterValueUpdated(VORIRshShader* iShader,
+                                          const VORNotification* iNotification) = 0;
+  /// A parameter connection of the shader changed.
+  virtual HRESULT OnParameterConnectionUpdated(VORIRshShader* iShader,
+                                               const VORNotification* iNotification) = 0;
+};
+
+VORRSH_DECLARE_HANDLE(VORIRshShaderSubscriber)
+
+#endif

@@ -1,0 +1,15 @@
+// Export macro of the object-model runtime library.
+#ifndef VORRuntimeExport_h
+#define VORRuntimeExport_h
+
+#if defined(_WIN32)
+#  if defined(VOR_RUNTIME_BUILDING)
+#    define VOR_RUNTIME_API __declspec(dllexport)
+#  else
+#    define VOR_RUNTIME_API __declspec(dllimport)
+#  endif
+#else
+#  define VOR_RUNTIME_API __attribute__((visibility("default")))
+#endif
+
+#endif

@@ -1,0 +1,133 @@
+#include "VORBaseUnknown.h"
+
+#include "VORMetaClass.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+GUID CLSID_VORMetaClass = {0xA9D56BBD, 0x3C31, 0x4D83, {0xAE, 0x59, 0x82, 0x69, 0xBD, 0x2A, 0xA1, 0xBB}};
+GUID CLSID_VORBaseUnknown = {0x37C75451, 0xD5C1, 0x4258, {0xA5, 0x67, 0x64, 0x54, 0xF2, 0xC5, 0x5A, 0x3A}};
+
+namespace {
+
+// IUnknown's own identifier, which COM clients use to ask for an object's identity.
+constexpr GUID kIIDUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+std::atomic_ref<ULONG> Count(ULONG& iCount) { return std::atomic_ref<ULONG>(iCount); }
+
+}  // namespace
+
+VORBaseUnknown::VORBaseUnknown() noexcept : _RefCount(1), _Impl(nullptr) {}
+
+VORBaseUnknown::VORBaseUnknown(const VORBaseUnknown&) noexcept : IUnknown(), _RefCount(1), _Impl(nullptr) {}
+
+VORBaseUnknown& VORBaseUnknown::operator=(const VORBaseUnknown&) noexcept { return *this; }
+
+VORBaseUnknown::~VORBaseUnknown() = default;
+
+HRESULT STDMETHODCALLTYPE VORBaseUnknown::QueryInterface(REFIID iid, void** ppv) {
+  if (!ppv) return E_POINTER;
+  *ppv = nullptr;
+  if (VORIsEqualGUID(iid, CLSID_VORBaseUnknown) || VORIsEqualGUID(iid, kIIDUnknown)) {
+    AddRef();
+    *ppv = this;
+    return S_OK;
+  }
+  if (_Impl && _Impl != this) return _Impl->QueryInterface(iid, ppv);
+  return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE VORBaseUnknown::AddRef() {
+  return Count(_RefCount).fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+ULONG STDMETHODCALLTYPE VORBaseUnknown::Release() {
+  const ULONG remaining = Count(_RefCount).fetch_sub(1, std::memory_order_acq_rel) - 1;
+  if (remaining == 0) delete this;
+  return remaining;
+}
+
+HRESULT STDMETHODCALLTYPE VORBaseUnknown::GetTypeInfoCount(UINT* pctinfo) {
+  if (pctinfo) *pctinfo = 0;
+  return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE VORBaseUnknown::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) {
+  if (ppTInfo) *ppTInfo = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE VORBaseUnknown::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+  return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE VORBaseUnknown::Invoke(DISPID, REFIID, LCID, unsigned short,
+                                                 DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
+  return E_NOTIMPL;
+}
+
+HRESULT VORBaseUnknown::QueryInterface(const char* iInterfaceName, void** ppv) {
+  if (!ppv) return E_POINTER;
+  *ppv = nullptr;
+  if (iInterfaceName && std::strcmp(iInterfaceName, "VORBaseUnknown") == 0) {
+    AddRef();
+    *ppv = this;
+    return S_OK;
+  }
+  if (_Impl && _Impl != this) return _Impl->QueryInterface(iInterfaceName, ppv);
+  return E_NOINTERFACE;
+}
+
+VORMetaClass* VORBaseUnknown::GetMetaObject() const { return MetaObject(); }
+
+const char* VORBaseUnknown::IsA() const { return GetMetaObject()->GetName(); }
+
+int VORBaseUnknown::IsAKindOf(const char* iClassName) const {
+  return GetMetaObject()->IsAKindOf(iClassName);
+}
+
+VORBaseUnknown* VORBaseUnknown::GetImpl(int) const { return _Impl; }
+
+void VORBaseUnknown::SetImpl(VORBaseUnknown* iImpl) { _Impl = iImpl; }
+
+int VORBaseUnknown::IsNull() const { return 0; }
+
+int VORBaseUnknown::IsEqual(VORBaseUnknown* iOther) const {
+  if (!iOther) return 0;
+  void* mine = nullptr;
+  void* theirs = nullptr;
+  const_cast<VORBaseUnknown*>(this)->QueryInterface(CLSID_VORBaseUnknown, &mine);
+  iOther->QueryInterface(CLSID_VORBaseUnknown, &theirs);
+  const int same = mine != nullptr && mine == theirs;
+  if (mine) static_cast<VORBaseUnknown*>(mine)->Release();
+  if (theirs) static_cast<VORBaseUnknown*>(theirs)->Release();
+  return same;
+}
+
+HRESULT VORBaseUnknown::ChangeComponentState(int, int) { return S_OK; }
+
+void* VORBaseUnknown::operator new(std::size_t iSize) { return ::operator new(iSize); }
+
+void VORBaseUnknown::operator delete(void* iStorage) noexcept { ::operator delete(iStorage); }
+
+VORMetaClass* VORBaseUnknown::MetaObject() {
+  // Built in place on first use and never destroyed, so that descriptors derived from it stay
+  // valid through the end of the process. The runtime's own descriptors are not filed.
+  alignas(VORMetaClass) static unsigned char storage[sizeof(VORMetaClass)];
+  static VORMetaClass* const descriptor = ::new (static_cast<void*>(storage)) VORMetaClass(
+      &CLSID_VORBaseUnknown, "VORBaseUnknown", nullptr, nullptr, VORTypeImplementation);
+  return descriptor;
+}
+
+void VORBaseUnknown_var::CastTo(IUnknown* iObject, const GUID& iIID) {
+  VORBaseUnknown* found = nullptr;
+  if (iObject) {
+    void* out = nullptr;
+    if (iObject->QueryInterface(iIID, &out) >= 0) found = static_cast<VORBaseUnknown*>(out);
+  }
+  VORBaseUnknown* former = _Pointer;
+  _Pointer = found;
+  if (former) former->Release();
+}

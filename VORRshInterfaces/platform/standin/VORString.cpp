@@ -1,0 +1,168 @@
+#include "VORString.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace {
+
+char* CopyBytes(const char* iBytes, int iLength) {
+  char* copy = new char[static_cast<std::size_t>(iLength) + 1];
+  if (iLength > 0) std::memcpy(copy, iBytes, static_cast<std::size_t>(iLength));
+  copy[iLength] = '\0';
+  return copy;
+}
+
+int LengthOf(const char16_t* iText) {
+  int length = 0;
+  if (iText)
+    while (iText[length]) ++length;
+  return length;
+}
+
+char16_t* CopyUnits(const char16_t* iText, int iLength) {
+  char16_t* copy = new char16_t[static_cast<std::size_t>(iLength) + 1];
+  if (iLength > 0) std::memcpy(copy, iText, sizeof(char16_t) * static_cast<std::size_t>(iLength));
+  copy[iLength] = u'\0';
+  return copy;
+}
+
+// Decodes UTF-8 into UTF-16; malformed bytes become U+FFFD.
+std::u16string FromUTF8(const char* iText) {
+  std::u16string out;
+  const auto* p = reinterpret_cast<const unsigned char*>(iText);
+  while (*p) {
+    char32_t c = *p;
+    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    ++p;
+    if (extra < 0) {
+      out.push_back(u'\uFFFD');
+      continue;
+    }
+    c &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
+    bool valid = true;
+    for (int i = 0; i < extra; ++i, ++p) {
+      if ((*p & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      c = (c << 6) | (*p & 0x3F);
+    }
+    if (!valid || c > 0x10FFFF) {
+      out.push_back(u'\uFFFD');
+      continue;
+    }
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+VORString::VORString() noexcept : _Data(nullptr), _Length(0) {}
+
+VORString::VORString(const char* iText)
+    : VORString(iText, iText ? static_cast<int>(std::strlen(iText)) : 0) {}
+
+VORString::VORString(const char* iBytes, int iLength)
+    : _Data(iLength > 0 ? CopyBytes(iBytes, iLength) : nullptr), _Length(iLength > 0 ? iLength : 0) {}
+
+VORString::VORString(const VORString& iSource) : VORString(iSource._Data, iSource._Length) {}
+
+VORString::~VORString() { delete[] _Data; }
+
+VORString& VORString::operator=(const VORString& iSource) {
+  if (this != &iSource) {
+    char* copy = iSource._Length ? CopyBytes(iSource._Data, iSource._Length) : nullptr;
+    delete[] _Data;
+    _Data = copy;
+    _Length = iSource._Length;
+  }
+  return *this;
+}
+
+VORString& VORString::operator=(const char* iText) { return *this = VORString(iText); }
+
+const char* VORString::ConvertToChar() const noexcept { return _Data ? _Data : ""; }
+
+bool VORString::operator==(const char* iText) const noexcept {
+  const char* text = iText ? iText : "";
+  const std::size_t length = std::strlen(text);
+  return length == static_cast<std::size_t>(_Length) &&
+         (length == 0 || std::memcmp(_Data, text, length) == 0);
+}
+
+bool VORString::operator==(const VORString& iOther) const noexcept {
+  return _Length == iOther._Length &&
+         (_Length == 0 || std::memcmp(_Data, iOther._Data, static_cast<std::size_t>(_Length)) == 0);
+}
+
+VORUnicodeString::VORUnicodeString(const char16_t* iText)
+    : _Content(CopyUnits(iText, LengthOf(iText))) {}
+
+VORUnicodeString::VORUnicodeString(const char* iUtf8) : _Content(nullptr) {
+  const std::u16string units = FromUTF8(iUtf8 ? iUtf8 : "");
+  _Content = CopyUnits(units.data(), static_cast<int>(units.size()));
+}
+
+VORUnicodeString::VORUnicodeString(const VORUnicodeString& iSource)
+    : _Content(iSource._Content ? CopyUnits(iSource._Content, LengthOf(iSource._Content)) : nullptr) {}
+
+VORUnicodeString::~VORUnicodeString() { delete[] _Content; }
+
+VORUnicodeString& VORUnicodeString::operator=(const VORUnicodeString& iSource) {
+  if (this != &iSource) {
+    char16_t* copy =
+        iSource._Content ? CopyUnits(iSource._Content, LengthOf(iSource._Content)) : nullptr;
+    delete[] _Content;
+    _Content = copy;
+  }
+  return *this;
+}
+
+int VORUnicodeString::GetLengthInChar() const noexcept { return LengthOf(_Content); }
+
+const char16_t* VORUnicodeString::ConvertToChar16() const noexcept {
+  return _Content ? _Content : u"";
+}
+
+VORString VORUnicodeString::ConvertToUTF8() const {
+  std::string out;
+  const char16_t* p = ConvertToChar16();
+  while (*p) {
+    char32_t c = *p++;
+    if (c >= 0xD800 && c < 0xDC00 && *p >= 0xDC00 && *p < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+    else if (c >= 0xD800 && c < 0xE000)
+      c = 0xFFFD;
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return VORString(out.data(), static_cast<int>(out.size()));
+}
+
+bool VORUnicodeString::operator==(const VORUnicodeString& iOther) const noexcept {
+  const char16_t* a = ConvertToChar16();
+  const char16_t* b = iOther.ConvertToChar16();
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}

@@ -1,0 +1,108 @@
+// The example host: loads the VORRshItf library as the host application does, calls its marker
+// and prints the object model's dictionary in filing order.
+//
+// Usage: VORRshExampleHost [path of the library]
+// Without a path, the library is looked for beside the program and in ../lib.
+#include "VORStandIn.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#if defined(_WIN32)
+#  include <windows.h>
+#else
+#  include <dlfcn.h>
+#  include <unistd.h>
+#endif
+
+namespace {
+
+std::string ProgramDirectory(const char* iArgv0) {
+  std::string path;
+#if defined(_WIN32)
+  char buffer[MAX_PATH];
+  const DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+  path.assign(buffer, length);
+  (void)iArgv0;
+#else
+  char buffer[4096];
+  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  path = length > 0 ? std::string(buffer, static_cast<std::size_t>(length)) : std::string(iArgv0);
+#endif
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+void* Load(const std::string& iPath) {
+#if defined(_WIN32)
+  return reinterpret_cast<void*>(LoadLibraryA(iPath.c_str()));
+#else
+  return dlopen(iPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+#endif
+}
+
+void* Symbol(void* iLibrary, const char* iName) {
+#if defined(_WIN32)
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(iLibrary), iName));
+#else
+  return dlsym(iLibrary, iName);
+#endif
+}
+
+std::string LastError() {
+#if defined(_WIN32)
+  return "error " + std::to_string(GetLastError());
+#else
+  const char* error = dlerror();
+  return error ? error : "unknown error";
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> candidates;
+  if (argc > 1) {
+    candidates.emplace_back(argv[1]);
+  } else {
+    const std::string here = ProgramDirectory(argv[0]);
+    candidates.push_back(here + "/" VORRSH_LIBRARY_FILE_NAME);
+    candidates.push_back(here + "/../lib/" VORRSH_LIBRARY_FILE_NAME);
+  }
+  void* library = nullptr;
+  std::string loaded;
+  std::string errors;
+  for (const std::string& candidate : candidates) {
+    if ((library = Load(candidate))) {
+      loaded = candidate;
+      break;
+    }
+    errors += "  " + candidate + ": " + LastError() + "\n";
+  }
+  if (!library) {
+    std::fprintf(stderr, "VORRshExampleHost: cannot load the library\n%s", errors.c_str());
+    return 1;
+  }
+
+  auto marker = reinterpret_cast<int (*)()>(Symbol(library, "ORVANTE_KIPA2_INTERNAL_VORRshItf"));
+  if (!marker) {
+    std::fprintf(stderr, "VORRshExampleHost: %s has no marker export\n", loaded.c_str());
+    return 1;
+  }
+  std::printf("Loaded %s\n", loaded.c_str());
+  std::printf("ORVANTE_KIPA2_INTERNAL_VORRshItf() = %d\n\n", marker());
+
+  const auto entries = VORStandIn::DictionaryEntries();
+  std::printf("Dictionary, in filing order (%zu entries):\n", entries.size());
+  std::printf("  %-3s %-30s %-40s %-18s %s\n", "#", "class", "identifier", "framework", "filed by");
+  int index = 0;
+  for (const auto& entry : entries) {
+    const bool byRecord = entry.Source == VORStandIn::FilingSource::FillDictionary;
+    std::printf("  %-3d %-30s %-40s %-18s %s\n", ++index, entry.ClassName.c_str(),
+                VORStandIn::FormatGUID(entry.ClassId).c_str(),
+                entry.MetaObject ? entry.MetaObject->GetFWname() : "",
+                byRecord ? "registration record" : "AddDictionary");
+  }
+  return 0;
+}

@@ -1,0 +1,90 @@
+// Descriptor creation of the declaration patterns, on slots that belong to the test.
+#include "VORRshClassPatternImpl.h"
+#include "VORStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+GUID gProbeId = {0x1234ABCD, 0x1111, 0x2222, {1, 2, 3, 4, 5, 6, 7, 8}};
+
+std::size_t FilingsOf(const std::string& iName) {
+  std::size_t count = 0;
+  for (const auto& entry : VORStandIn::DictionaryEntries()) count += entry.ClassName == iName;
+  return count;
+}
+
+TEST(InterfaceDescriptor, FailedAllocationLeavesTheSlotEmptyAndTheNextCallRetries) {
+  VORMetaClass* slot = nullptr;
+  VORStandIn::FailDescriptorAllocations(1);
+  EXPECT_THROW(VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeFailing"), std::bad_alloc);
+  EXPECT_EQ(slot, nullptr);
+  EXPECT_EQ(FilingsOf("VORIRshProbeFailing"), 0u);
+
+  VORMetaClass* created = VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeFailing");
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(slot, created);
+  EXPECT_EQ(&created->GetClassId(), &gProbeId);
+  EXPECT_STREQ(created->GetFWname(), "VORRshInterfaces");
+  EXPECT_EQ(FilingsOf("VORIRshProbeFailing"), 1u);
+}
+
+// Many threads making the first request at once get one descriptor, filed once.
+TEST(InterfaceDescriptor, RacingFirstRequestsGetOneDescriptor) {
+  VORMetaClass* slot = nullptr;
+  std::atomic<bool> go{false};
+  std::vector<VORMetaClass*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    threads.emplace_back([&, i] {
+      while (!go.load()) std::this_thread::yield();
+      seen[i] = VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeRacing");
+    });
+  go = true;
+  for (auto& t : threads) t.join();
+  for (VORMetaClass* m : seen) EXPECT_EQ(m, seen[0]);
+  EXPECT_EQ(FilingsOf("VORIRshProbeRacing"), 1u);
+}
+
+VORMetaClass* gBaseAsked = nullptr;
+int gBaseRequests = 0;
+VORMetaClass* CountedBase() {
+  ++gBaseRequests;
+  return gBaseAsked = VORBaseUnknown::MetaObject();
+}
+
+TEST(NamedDescriptor, IsAskedOfTheRuntimeOnceByName) {
+  VORMetaClass* slot = nullptr;
+  EXPECT_EQ(VORStandIn::FindMetaObject("VORRshProbeNamed"), nullptr);
+  VORMetaClass* first = VORRshDetail::NamedMetaObject(slot, "VORRshProbeNamed", &CountedBase, 24);
+  EXPECT_EQ(first, VORStandIn::FindMetaObject("VORRshProbeNamed"));
+  EXPECT_EQ(first->GetBase(), gBaseAsked);
+  EXPECT_STREQ(first->GetFWname(), "VORRshInterfaces");
+  EXPECT_EQ(VORRshDetail::NamedMetaObject(slot, "VORRshProbeNamed", &CountedBase, 24), first);
+  EXPECT_EQ(gBaseRequests, 1);  // the base is asked only when the descriptor is created
+  EXPECT_EQ(FilingsOf("VORRshProbeNamed"), 0u);
+}
+
+TEST(NamedDescriptor, RacingFirstRequestsStoreTheSameDescriptor) {
+  VORMetaClass* slot = nullptr;
+  std::atomic<bool> go{false};
+  std::vector<VORMetaClass*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    threads.emplace_back([&, i] {
+      while (!go.load()) std::this_thread::yield();
+      seen[i] = VORRshDetail::NamedMetaObject(slot, "VORRshProbeRacingNamed", &VORBaseUnknown::MetaObject, 24);
+    });
+  go = true;
+  for (auto& t : threads) t.join();
+  for (VORMetaClass* m : seen) EXPECT_EQ(m, seen[0]);
+  EXPECT_EQ(slot, seen[0]);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The stand-in runtime's behaviour that the library and its callers rely on.
+#include "VORCollections.h"
+#include "VORFatalError.h"
+#include "VORMetaClass.h"
+#include "VORNotification.h"
+#include "VORStandIn.h"
+#include "VORString.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(UnicodeString, CopiesAreIndependent) {
+  VORUnicodeString original(u"albedo");
+  VORUnicodeString copy(original);
+  original = VORUnicodeString(u"roughness");
+  EXPECT_TRUE(copy == VORUnicodeString(u"albedo"));
+  VORUnicodeString assigned;
+  assigned = copy;
+  copy = VORUnicodeString(u"x");
+  EXPECT_TRUE(assigned == VORUnicodeString(u"albedo"));
+}
+
+TEST(UnicodeString, MoveLeavesTheSourceWithoutContentButUsable) {
+  VORUnicodeString source(u"metal");
+  VORUnicodeString target(std::move(source));
+  EXPECT_TRUE(target == VORUnicodeString(u"metal"));
+  // NOLINTBEGIN(bugprone-use-after-move): a string left without content stays usable
+  EXPECT_EQ(source.GetLengthInChar(), 0);
+  EXPECT_EQ(source.ConvertToChar16()[0], u'\0');
+  EXPECT_TRUE(source == VORUnicodeString());
+  source = target;
+  EXPECT_TRUE(source == VORUnicodeString(u"metal"));
+  // NOLINTEND(bugprone-use-after-move)
+}
+
+TEST(UnicodeString, MoveAssignmentExchangesContents) {
+  VORUnicodeString a(u"first"), b(u"second");
+  a = std::move(b);
+  EXPECT_TRUE(a == VORUnicodeString(u"second"));
+  EXPECT_TRUE(b == VORUnicodeString(u"first"));  // NOLINT(bugprone-use-after-move)
+}
+
+TEST(UnicodeString, ConvertsUtf8BothWays) {
+  const char* text = "caf\xC3\xA9 \xF0\x9F\x8E\xA8";  // "café 🎨"
+  VORUnicodeString unicode(text);
+  EXPECT_EQ(unicode.GetLengthInChar(), 7);  // the emoji takes a surrogate pair
+  EXPECT_STREQ(unicode.ConvertToUTF8().ConvertToChar(), text);
+}
+
+TEST(String, KeepsEveryByteAndShowsTheTextUpToTheFirstNul) {
+  VORString s("ab\0cd", 5);
+  EXPECT_EQ(s.GetLengthInByte(), 5);
+  EXPECT_STREQ(s.ConvertToChar(), "ab");
+  EXPECT_FALSE(s == "ab");
+  EXPECT_TRUE(VORString("texture_multiplier") == "texture_multiplier");
+  EXPECT_TRUE(VORString() == "");
+  EXPECT_STREQ(VORString().ConvertToChar(), "");
+}
+
+TEST(RawCollint, LocateFindsTheFirstMatchFromTheStart) {
+  const int values[] = {5, 9, 5, -3};
+  VORRawCollint list(values, 4);
+  struct Case { int Value, Start, Expected; };
+  for (const Case& c : {Case{5, 1, 1}, Case{5, 2, 3}, Case{5, 4, 0}, Case{-3, 1, 4}, Case{7, 1, 0},
+                        Case{9, 0, 2}, Case{5, 5, 0}})
+    EXPECT_EQ(list.Locate(c.Value, c.Start), c.Expected) << c.Value << " from " << c.Start;
+  VORRawCollint moved(std::move(list));
+  EXPECT_EQ(moved.Size(), 4);
+  EXPECT_EQ(moved[4], -3);
+}
+
+unsigned int LowBits(const void* p) { return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(p)); }
+int SamePointer(const void* a, const void* b) { return a == b ? 0 : 1; }
+
+TEST(HashTable, InsertsEachElementOnceThroughGrowth) {
+  VORHashTable table(&LowBits, &SamePointer, 2);
+  std::vector<int> storage(1000);
+  for (int& element : storage) EXPECT_NE(table.Insert(&element), 0);
+  for (int& element : storage) EXPECT_EQ(table.Insert(&element), 0);
+  EXPECT_NE(table.Insert(nullptr), 0);
+  EXPECT_EQ(table.Insert(nullptr), 0);
+  EXPECT_EQ(table.Size(), 1001);
+}
+
+TEST(RetrieveMetaObject, KeepsOneDescriptorPerNameAcrossThreads) {
+  std::atomic<bool> go{false};
+  std::vector<VORMetaClass*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    threads.emplace_back([&, i] {
+      while (!go.load()) std::this_thread::yield();
+      seen[i] = fct_RetrieveMetaObject("VORRshRuntimeProbe", VORTypeImplementation,
+                                       VORNotification::MetaObject(), "VORNull", "VORProbeFW", 16);
+    });
+  go = true;
+  for (auto& t : threads) t.join();
+  ASSERT_NE(seen[0], nullptr);
+  for (VORMetaClass* m : seen) EXPECT_EQ(m, seen[0]);
+  EXPECT_STREQ(seen[0]->GetName(), "VORRshRuntimeProbe");
+  EXPECT_STREQ(seen[0]->GetFWname(), "VORProbeFW");
+  EXPECT_TRUE(seen[0]->IsAKindOf("VORNotification"));
+  EXPECT_TRUE(seen[0]->IsAKindOf("VORBaseUnknown"));
+  EXPECT_EQ(VORStandIn::FindMetaObject("VORRshRuntimeProbe"), seen[0]);
+}
+
+struct Received {
+  int Count = 0;
+  VORNotification* Last = nullptr;
+};
+
+void Receive(VORBaseUnknown*, const char*, VORNotification* iNotification, void* iData) {
+  auto* received = static_cast<Received*>(iData);
+  ++received->Count;
+  received->Last = iNotification;
+}
+
+TEST(SubscriberCallbacks, RemovingDropsOnlyThatSubscribersCallbacksOnThatPublisher) {
+  VORBaseUnknown publisher, otherPublisher, subscriber, otherSubscriber;
+  Received mine, theirs, elsewhere;
+  AddSubscriberCallback(&subscriber, &publisher, "Changed", &Receive, &mine);
+  AddSubscriberCallback(&subscriber, &publisher, "Renamed", &Receive, &mine);
+  AddSubscriberCallback(&otherSubscriber, &publisher, "Changed", &Receive, &theirs);
+  AddSubscriberCallback(&subscriber, &otherPublisher, "Changed", &Receive, &elsewhere);
+  VORNotification notification(0);
+  EXPECT_EQ(DispatchEvent(&publisher, "Changed", &notification), 2);
+  EXPECT_EQ(mine.Last, &notification);
+
+  RemoveSubscriberCallbacks(&subscriber, &publisher);
+  EXPECT_EQ(VORStandIn::CallbackCount(&publisher), 1);
+  EXPECT_EQ(DispatchEvent(&publisher, "Changed", &notification), 1);
+  EXPECT_EQ(DispatchEvent(&publisher, "Renamed", &notification), 0);
+  EXPECT_EQ(DispatchEvent(&otherPublisher, "Changed", &notification), 1);
+  EXPECT_EQ(mine.Count, 1);
+  EXPECT_EQ(theirs.Count, 2);
+  EXPECT_EQ(elsewhere.Count, 1);
+  RemoveSubscriberCallbacks(&otherSubscriber, &publisher);
+  RemoveSubscriberCallbacks(&subscriber, &otherPublisher);
+}
+
+class Tracked : public VORBaseUnknown {
+public:
+  explicit Tracked(bool* iDestroyed) : _Destroyed(iDestroyed) {}
+  ~Tracked() override { *_Destroyed = true; }
+
+private:
+  bool* _Destroyed;
+};
+
+TEST(BaseUnknown, TheLastReleaseDeletesAndIdentityAnswersForTheRoot) {
+  bool destroyed = false;
+  auto* object = new Tracked(&destroyed);
+  void* identity = nullptr;
+  ASSERT_GE(object->QueryInterface(CLSID_VORBaseUnknown, &identity), 0);
+  EXPECT_EQ(identity, static_cast<void*>(static_cast<VORBaseUnknown*>(object)));
+  void* none = nullptr;
+  EXPECT_LT(object->QueryInterface(CLSID_VORMetaClass, &none), 0);
+  EXPECT_EQ(none, nullptr);
+  EXPECT_EQ(object->Release(), 1u);
+  EXPECT_FALSE(destroyed);
+  EXPECT_EQ(object->Release(), 0u);
+  EXPECT_TRUE(destroyed);
+}
+
+TEST(FatalErrorDeathTest, ReportsMessageSourceAndLineThenEnds) {
+  EXPECT_DEATH(VORFatalError("AssertionFailed:probe", nullptr, nullptr, nullptr, "some\\unit", 11),
+               "VORFatalError: AssertionFailed:probe at some\\\\unit, line 11");
+}
+
+}  // namespace
