@@ -169,3 +169,22 @@ TEST(InterfaceObject, AssignmentKeepsTheTargetsOperations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DynamicCast, GivesTheImplementationWithOneReferenceOrNull) {
+  FakeObject parameter, other;
+  parameter.Serve<VORIRshParameter>();
+  other.Serve<VORIRshShader>();
+  VORBaseUnknown* cast =
+      VORSysDynamicCast(VORIRshParameter::MetaObject(), &parameter, "VORIRshParameter");
+  EXPECT_EQ(cast, parameter.As<VORIRshParameter>());
+  EXPECT_EQ(parameter.Refs(), 1);
+  cast->Release();
+  EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), &other, "VORIRshParameter"), nullptr);
+  EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), nullptr, "VORIRshParameter"), nullptr);
+  EXPECT_EQ(parameter.Refs(), 0);
+  EXPECT_EQ(other.Refs(), 0);
+}
+
+}  // namespace
