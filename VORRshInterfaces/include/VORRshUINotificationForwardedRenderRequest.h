@@ -1,0 +1,34 @@
+// The forwarded request to render a substance graph's input.
+#ifndef VORRshUINotificationForwardedRenderRequest_h
+#define VORRshUINotificationForwardedRenderRequest_h
+
+#include "VORRshNotificationPattern.h"
+
+class VORIAlgSubstanceGraphInput;
+
+/// Forwards a render request from the user interface: it carries the graph input to render. It
+/// does not own it: whoever creates the notification keeps the graph input alive while it, or a
+/// copy, is in use.
+class VORRSHITF_API VORRshUINotificationForwardedRenderRequest : public VORNotification {
+  VORRSH_DECLARE_NAMED_CLASS(VORRshUINotificationForwardedRenderRequest)
+
+  /// Refers to the very graph input passed; takes no reference.
+  explicit VORRshUINotificationForwardedRenderRequest(
+      const VORIAlgSubstanceGraphInput& iGraphInput);
+  /// Refers to the same graph input as the source.
+  VORRshUINotificationForwardedRenderRequest(
+      const VORRshUINotificationForwardedRenderRequest& iSource);
+  /// Refers to the same graph input as the source: a move copies.
+  VORRshUINotificationForwardedRenderRequest(VORRshUINotificationForwardedRenderRequest&& iSource);
+  /// Gives back no reference.
+  ~VORRshUINotificationForwardedRenderRequest() override;
+
+  /// The graph input to render, the very object given at construction, for the receivers of
+  /// the request.
+  const VORIAlgSubstanceGraphInput& GetGraphInput() const;
+
+private:
+  const VORIAlgSubstanceGraphInput& _GraphInput;
+};
+
+#endif
