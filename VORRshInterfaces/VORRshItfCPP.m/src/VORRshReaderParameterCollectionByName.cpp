@@ -1,0 +1,35 @@
+#include "VORRshReaderParameterCollectionByName.h"
+
+#include "VORRshParameterCollectionWalk.h"
+#include "VORString.h"
+
+VORRshReaderParameterCollectionByName& VORRshReaderParameterCollectionByName::operator=(
+    const VORRshReaderParameterCollectionByName&) {
+  return *this;
+}
+
+VORRshReaderParameterCollectionByName& VORRshReaderParameterCollectionByName::operator=(
+    VORRshReaderParameterCollectionByName&&) {
+  return *this;
+}
+
+VORRshParameterNameTable VORRshReaderParameterCollectionByName::operator()(
+    const VORIRshShader& iShader) const {
+  Table table;
+  VORRshDetail::ForEachParameter(iShader, [&table](VORIRshParameter& iParameter) {
+    VORString name;
+    if (iParameter.GetName(name) < 0) return;
+    // The key ends at the name's first NUL byte. A name already held keeps its earlier
+    // parameter, and no handle is made for the later one.
+    table.try_emplace(std::string(name.ConvertToChar()), &iParameter);
+  });
+  return table;
+}
+
+VORIRshParameter_var VORRshReaderParameterCollectionByName::operator()(const Table& iTable,
+                                                                        const char* const iName) const {
+  if (!iName) return VORIRshParameter_var();
+  const auto found = iTable.find(std::string(iName));
+  if (found == iTable.end()) return VORIRshParameter_var();
+  return found->second;
+}
