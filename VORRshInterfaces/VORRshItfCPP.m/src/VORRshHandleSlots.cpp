@@ -1,0 +1,487 @@
+#include "VORRshHandleSlots.h"
+
+#include "VORFatalError.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace VORRshDetail {
+
+namespace {
+
+// The line that the failed checks name, with the list's source unit.
+constexpr int kCheckLine = 11;
+
+constexpr const char* kPositionCheck = "AssertionFailed:iPos > 0 && iPos <= _Size";
+constexpr const char* kInsertCheck = "AssertionFailed:iPos >= 1 && iPos <= _Size+1";
+constexpr const char* kSwapCheck =
+    "AssertionFailed:iPos1 > 0 && iPos1 <= _Size && iPos2 > 0 && iPos2 <= _Size";
+constexpr const char* kSizeCheck = "AssertionFailed:iSize >= 0";
+
+[[noreturn]] void Fail(const SlotList& iList, const char* iMessage) noexcept {
+  VORFatalError(iMessage, nullptr, nullptr, nullptr, iList.SourceUnit, kCheckLine);
+}
+
+void CheckPosition(const SlotList& iList, int iPos) noexcept {
+  if (iPos < 1 || iPos > iList.Size) Fail(iList, kPositionCheck);
+}
+
+std::size_t Bytes(int iSlots) { return sizeof(Slot) * static_cast<std::size_t>(iSlots); }
+
+// Moves slots bytewise, the ranges possibly overlapping; their references move with them.
+void MoveSlots(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
+  if (iCount > 0) std::memmove(oTo, iFrom, Bytes(iCount));
+}
+
+// Empties slots without giving anything back.
+void ZeroSlots(Slot* oSlots, int iCount) noexcept {
+  if (iCount > 0) std::memset(oSlots, 0, Bytes(iCount));
+}
+
+// Gives back the references of `iCount` slots, first to last, and empties them.
+void ReleaseSlots(Slot* ioSlots, int iCount) noexcept {
+  for (int i = 0; i < iCount; ++i) {
+    if (Slot element = ioSlots[i]) {
+      ioSlots[i] = nullptr;
+      element->Release();
+    }
+  }
+}
+
+// Takes one reference for each non-empty slot of `iCount` slots.
+void AddRefSlots(const Slot* iSlots, int iCount) noexcept {
+  for (int i = 0; i < iCount; ++i)
+    if (iSlots[i]) iSlots[i]->AddRef();
+}
+
+// `iElement` enters an empty slot with one reference.
+void Enter(Slot& oSlot, Slot iElement) noexcept {
+  if (iElement) iElement->AddRef();
+  oSlot = iElement;
+}
+
+// A block of `iCount` slots, not initialised; throws when none is available.
+Slot* NewBlock(int iCount) {
+  if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / sizeof(Slot))
+    throw std::bad_alloc();
+  auto* block = static_cast<Slot*>(AllocateListMemory(ListMemoryUse::Slots, Bytes(iCount)));
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+// Gives the storage back when it is a heap block; the inline slot stays.
+void FreeHeapBlock(SlotList& ioList) noexcept {
+  if (ioList.Capacity > 1) FreeListMemory(ioList.Storage);
+}
+
+// The capacity reached from the current one by doubling until `iNeeded` slots fit.
+int DoubledCapacity(int iCapacity, long long iNeeded) {
+  long long capacity = iCapacity;
+  while (capacity < iNeeded) capacity *= 2;
+  if (capacity > INT_MAX) throw std::bad_alloc();
+  return static_cast<int>(capacity);
+}
+
+int SumOfSizes(int iA, int iB) {
+  if (iB > INT_MAX - iA) throw std::bad_alloc();
+  return iA + iB;
+}
+
+// Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
+// whose other slots are emptied; the old heap block is given back, the inline slot never is
+// (growth leaves it as it was).
+void GrowTo(SlotList& ioList, int iCapacity) {
+  Slot* block = NewBlock(iCapacity);
+  MoveSlots(block, ioList.Storage, ioList.Size);
+  ZeroSlots(block + ioList.Size, iCapacity - ioList.Size);
+  FreeHeapBlock(ioList);
+  ioList.Storage = block;
+  ioList.Capacity = iCapacity;
+}
+
+// Grows, by doubling as element-by-element appends would, until `iExtra` more elements fit.
+void ReserveByDoubling(SlotList& ioList, int iExtra) {
+  const int needed = SumOfSizes(ioList.Size, iExtra);
+  if (needed > ioList.Capacity) GrowTo(ioList, DoubledCapacity(ioList.Capacity, needed));
+}
+
+// A block from the lists' allocator that gives itself back; none for 0 bytes.
+class ScratchBlock {
+public:
+  ScratchBlock(ListMemoryUse iUse, std::size_t iBytes)
+      : _Block(iBytes ? AllocateListMemory(iUse, iBytes) : nullptr) {
+    if (iBytes && !_Block) throw std::bad_alloc();
+  }
+  ScratchBlock(const ScratchBlock&) = delete;
+  ScratchBlock& operator=(const ScratchBlock&) = delete;
+  ~ScratchBlock() { FreeListMemory(_Block); }
+  template <class T>
+  T* As() const noexcept {
+    return static_cast<T*>(_Block);
+  }
+
+private:
+  void* _Block;
+};
+
+// The set of identities of one list, for intersections in expected linear time: open
+// addressing with linear probing, at most half full, the empty bucket being null; the null
+// identity is remembered apart.
+class IdentitySet {
+public:
+  explicit IdentitySet(int iCount)
+      : _Mask(BucketCount(iCount) - 1),
+        _Buckets(ListMemoryUse::MatchTable, sizeof(IUnknown*) * (_Mask + 1)) {
+    std::memset(_Buckets.As<IUnknown*>(), 0, sizeof(IUnknown*) * (_Mask + 1));
+  }
+  void Insert(IUnknown* iIdentity) noexcept {
+    if (!iIdentity) {
+      _HoldsNull = true;
+      return;
+    }
+    IUnknown** buckets = _Buckets.As<IUnknown*>();
+    for (std::size_t i = Hash(iIdentity) & _Mask;; i = (i + 1) & _Mask) {
+      if (buckets[i] == iIdentity) return;
+      if (!buckets[i]) {
+        buckets[i] = iIdentity;
+        return;
+      }
+    }
+  }
+  bool Contains(IUnknown* iIdentity) const noexcept {
+    if (!iIdentity) return _HoldsNull;
+    IUnknown* const* buckets = _Buckets.As<IUnknown*>();
+    for (std::size_t i = Hash(iIdentity) & _Mask; buckets[i]; i = (i + 1) & _Mask)
+      if (buckets[i] == iIdentity) return true;
+    return false;
+  }
+
+private:
+  static std::size_t BucketCount(int iCount) {
+    std::size_t buckets = 8;
+    while (buckets < 2 * static_cast<std::size_t>(iCount)) buckets *= 2;
+    return buckets;
+  }
+  static std::size_t Hash(const void* iPointer) noexcept {
+    auto value = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(iPointer));
+    value ^= value >> 33;
+    value *= 0xFF51AFD7ED558CCDull;
+    value ^= value >> 33;
+    return static_cast<std::size_t>(value);
+  }
+
+  std::size_t _Mask;
+  ScratchBlock _Buckets;
+  bool _HoldsNull = false;
+};
+
+// The duplicate table's functions: the low 32 bits of the pointer, and 0 for equal pointers.
+unsigned int LowBits(const void* iPointer) {
+  return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(iPointer));
+}
+int Differs(const void* iA, const void* iB) { return iA == iB ? 0 : 1; }
+
+}  // namespace
+
+IUnknown* IdentityOf(Slot iElement) {
+  if (!iElement) return nullptr;
+  void* identity = nullptr;
+  const HRESULT result = iElement->QueryInterface(CLSID_VORBaseUnknown, &identity);
+  if (!identity) return nullptr;
+  // Only the bare pointer is kept, for comparison while the element stays alive.
+  auto* object = static_cast<IUnknown*>(identity);
+  object->Release();
+  return result < 0 ? nullptr : object;
+}
+
+void FailPosition(const char* iSourceUnit) noexcept {
+  VORFatalError(kPositionCheck, nullptr, nullptr, nullptr, iSourceUnit, kCheckLine);
+}
+
+void Construct(SlotList& ioList, int iCapacity) {
+  if (iCapacity <= 1) return;  // the inline slot
+  Slot* block = NewBlock(iCapacity);
+  ZeroSlots(block, iCapacity);
+  ioList.Storage = block;
+  ioList.Capacity = iCapacity;
+}
+
+void CopyConstruct(SlotList& ioList, const SlotList& iSource) {
+  // Exactly as many slots as elements; each element takes one reference.
+  if (iSource.Size > 1) {
+    ioList.Storage = NewBlock(iSource.Size);
+    ioList.Capacity = iSource.Size;
+  }
+  MoveSlots(ioList.Storage, iSource.Storage, iSource.Size);
+  AddRefSlots(ioList.Storage, iSource.Size);
+  ioList.Size = iSource.Size;
+}
+
+void Destroy(SlotList& ioList) noexcept {
+  for (int i = ioList.Size - 1; i >= 0; --i)
+    if (Slot element = ioList.Storage[i]) element->Release();
+  FreeHeapBlock(ioList);
+  *ioList.Inline = nullptr;
+  ioList.Storage = ioList.Inline;
+  ioList.Capacity = 1;
+  ioList.Size = 0;
+}
+
+void Assign(SlotList& ioList, const SlotList& iSource) {
+  // The new block, when one is needed, is obtained before anything is given back.
+  Slot* block = iSource.Size > ioList.Capacity ? NewBlock(iSource.Size) : nullptr;
+  for (int i = ioList.Size - 1; i >= 0; --i) {
+    if (Slot element = ioList.Storage[i]) {
+      ioList.Storage[i] = nullptr;
+      element->Release();
+    }
+  }
+  if (block) {
+    FreeHeapBlock(ioList);
+    ioList.Storage = block;
+    ioList.Capacity = iSource.Size;
+  }
+  MoveSlots(ioList.Storage, iSource.Storage, iSource.Size);
+  AddRefSlots(ioList.Storage, iSource.Size);
+  ioList.Size = iSource.Size;
+}
+
+int Differ(const SlotList& iList, const SlotList& iOther) noexcept {
+  if (iList.Storage == iOther.Storage) return 0;  // one list
+  if (iList.Size != iOther.Size) return 1;
+  for (int i = 0; i < iList.Size; ++i)
+    if (iList.Storage[i] != iOther.Storage[i]) return 1;
+  return 0;
+}
+
+void AppendGrowing(SlotList& ioList, Slot iElement) {
+  // `iElement` was read from its handle before the old block goes: the handle may be a slot.
+  GrowTo(ioList, DoubledCapacity(ioList.Capacity, static_cast<long long>(ioList.Capacity) + 1));
+  Enter(ioList.Storage[ioList.Size++], iElement);
+}
+
+void Append(SlotList& ioList, const SlotList& iOther) {
+  const int count = iOther.Size;  // taken first: a list appended to itself doubles
+  if (count == 0) return;
+  const int needed = SumOfSizes(ioList.Size, count);
+  if (needed > ioList.Capacity) GrowTo(ioList, needed);
+  // Read the other list's slots after the growth: it may be this list, whose slots just moved.
+  const Slot* from = iOther.Storage;
+  MoveSlots(ioList.Storage + ioList.Size, from, count);
+  AddRefSlots(ioList.Storage + ioList.Size, count);
+  ioList.Size = needed;
+}
+
+void InsertAt(SlotList& ioList, int iPos, Slot iElement) {
+  if (iPos < 1 || iPos > ioList.Size + 1) Fail(ioList, kInsertCheck);
+  const int after = ioList.Size - iPos + 1;  // elements at iPos and beyond
+  if (ioList.Size == ioList.Capacity) {
+    const int capacity =
+        DoubledCapacity(ioList.Capacity, static_cast<long long>(ioList.Capacity) + 1);
+    Slot* block = NewBlock(capacity);
+    MoveSlots(block, ioList.Storage, iPos - 1);
+    MoveSlots(block + iPos, ioList.Storage + iPos - 1, after);
+    ZeroSlots(block + ioList.Size + 1, capacity - ioList.Size - 1);
+    FreeHeapBlock(ioList);
+    ioList.Storage = block;
+    ioList.Capacity = capacity;
+  } else {
+    MoveSlots(ioList.Storage + iPos, ioList.Storage + iPos - 1, after);
+  }
+  Enter(ioList.Storage[iPos - 1], iElement);
+  ++ioList.Size;
+}
+
+void InsertAfter(SlotList& ioList, int iPos, Slot iElement) {
+  if (iPos < 0 || iPos > ioList.Size) Fail(ioList, kInsertCheck);
+  InsertAt(ioList, iPos + 1, iElement);
+}
+
+void Replace(SlotList& ioList, int iPos, Slot iElement) {
+  CheckPosition(ioList, iPos);
+  // The new reference is taken before the former one goes: they may be the same element.
+  if (iElement) iElement->AddRef();
+  Slot former = ioList.Storage[iPos - 1];
+  ioList.Storage[iPos - 1] = iElement;
+  if (former) former->Release();
+}
+
+void Swap(SlotList& ioList, int iPos1, int iPos2) {
+  if (iPos1 < 1 || iPos1 > ioList.Size || iPos2 < 1 || iPos2 > ioList.Size)
+    Fail(ioList, kSwapCheck);
+  Slot first = ioList.Storage[iPos1 - 1];
+  ioList.Storage[iPos1 - 1] = ioList.Storage[iPos2 - 1];
+  ioList.Storage[iPos2 - 1] = first;
+}
+
+int Locate(const SlotList& iList, Slot iElement, int iStart) {
+  if (iStart > iList.Size) return 0;  // nothing is asked for its identity
+  IUnknown* const identity = IdentityOf(iElement);
+  for (int p = iStart < 1 ? 1 : iStart; p <= iList.Size; ++p)
+    if (IdentityOf(iList.Storage[p - 1]) == identity) return p;
+  return 0;
+}
+
+int NbOccur(const SlotList& iList, Slot iElement) {
+  IUnknown* const identity = IdentityOf(iElement);
+  int count = 0;
+  for (int i = 0; i < iList.Size; ++i) count += IdentityOf(iList.Storage[i]) == identity;
+  return count;
+}
+
+void RemovePosition(SlotList& ioList, int iPos) {
+  CheckPosition(ioList, iPos);
+  if (Slot element = ioList.Storage[iPos - 1]) element->Release();
+  MoveSlots(ioList.Storage + iPos - 1, ioList.Storage + iPos, ioList.Size - iPos);
+  ioList.Storage[--ioList.Size] = nullptr;
+}
+
+int RemoveValue(SlotList& ioList, Slot iElement) {
+  const int p = Locate(ioList, iElement, 1);
+  if (p) RemovePosition(ioList, p);
+  return p;
+}
+
+int Remove(SlotList& ioList, const SlotList& iOther) {
+  if (&iOther == &ioList) {
+    const int former = ioList.Size;
+    RemoveAll(ioList, VORCollec::ReleaseMemory);
+    return former;
+  }
+  int removed = 0;
+  for (int i = 0; i < iOther.Size; ++i) {
+    if (const int p = Locate(ioList, iOther.Storage[i], 1)) {
+      RemovePosition(ioList, p);
+      ++removed;
+    }
+  }
+  return removed;
+}
+
+void RemoveAll(SlotList& ioList, VORCollec::MemoryHandling iMemory) noexcept {
+  ReleaseSlots(ioList.Storage, ioList.Size);
+  if (iMemory == VORCollec::ReleaseMemory) {
+    FreeHeapBlock(ioList);
+    ioList.Capacity = 1;
+    ioList.Storage = ioList.Inline;
+    *ioList.Inline = nullptr;
+  }
+  ioList.Size = 0;
+}
+
+int RemoveNulls(SlotList& ioList) {
+  int removed = 0;
+  // Each search resumes at the position of the last removal.
+  for (int p = 1; (p = Locate(ioList, nullptr, p)) != 0; ++removed) RemovePosition(ioList, p);
+  return removed;
+}
+
+int RemoveDuplicates(SlotList& ioList, SlotList* ioReceiver) {
+  if (ioList.Size <= 1) return 0;
+  // First find the repeats, changing nothing, so that a table, a scratch block or a receiver
+  // that cannot get memory leaves both lists as they were.
+  AdmitListMemory(ListMemoryUse::DuplicateTable);
+  VORHashTable seen(&LowBits, &Differs, ioList.Size);
+  ScratchBlock repeatBlock(ListMemoryUse::Scratch, static_cast<std::size_t>(ioList.Size));
+  auto* repeat = repeatBlock.As<unsigned char>();
+  int repeats = 0;
+  for (int i = 0; i < ioList.Size; ++i) {
+    IUnknown* identity = IdentityOf(ioList.Storage[i]);
+    repeat[i] = identity && seen.Insert(identity) == 0;  // empty and anonymous elements stay
+    repeats += repeat[i];
+  }
+  if (repeats == 0) return 0;
+
+  const bool intoItself = ioReceiver == &ioList;
+  ScratchBlock movedBlock(ListMemoryUse::Scratch, intoItself ? Bytes(repeats) : 0);
+  if (ioReceiver && !intoItself) ReserveByDoubling(*ioReceiver, repeats);
+
+  auto* moved = movedBlock.As<Slot>();
+  int kept = 0, dropped = 0;
+  for (int i = 0; i < ioList.Size; ++i) {
+    Slot element = ioList.Storage[i];
+    if (!repeat[i]) {
+      ioList.Storage[kept++] = element;
+    } else if (intoItself) {
+      moved[dropped++] = element;  // keeps its reference
+    } else {
+      if (ioReceiver) Enter(ioReceiver->Storage[ioReceiver->Size++], element);
+      element->Release();
+    }
+  }
+  if (intoItself) {
+    MoveSlots(ioList.Storage + kept, moved, repeats);
+  } else {
+    ZeroSlots(ioList.Storage + kept, repeats);
+    ioList.Size = kept;
+  }
+  return repeats;
+}
+
+void Resize(SlotList& ioList, int iSize, Slot iFiller) {
+  if (iSize < 0) Fail(ioList, kSizeCheck);
+  if (iSize < ioList.Size) {
+    ReleaseSlots(ioList.Storage + iSize, ioList.Size - iSize);
+  } else if (iSize > ioList.Size) {
+    // `iFiller` was read before the growth: it may be a slot of this list.
+    if (iSize > ioList.Capacity) GrowTo(ioList, iSize);
+    if (iFiller)
+      for (int i = ioList.Size; i < iSize; ++i) Enter(ioList.Storage[i], iFiller);
+  }
+  ioList.Size = iSize;
+}
+
+void Max(SlotList& ioList, int iCapacity) {
+  if (iCapacity > ioList.Capacity) GrowTo(ioList, iCapacity);
+}
+
+void Sort(SlotList& ioList, int (*iCompare)(const void*, const void*)) {
+  if (ioList.Size > 1)
+    std::qsort(ioList.Storage, static_cast<std::size_t>(ioList.Size), sizeof(Slot), iCompare);
+}
+
+void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioResult) {
+  // Two distinct lists never share storage, the inline slot included.
+  if (iFirst.Storage == iSecond.Storage) return Append(ioResult, iFirst);
+  if (iFirst.Size == 0 || iSecond.Size == 0) return;
+
+  // Every element of both lists is asked for its identity once; the second list's identities
+  // go into a set, and the matches are found before the result grows, once.
+  IdentitySet inSecond(iSecond.Size);
+  for (int i = 0; i < iSecond.Size; ++i) inSecond.Insert(IdentityOf(iSecond.Storage[i]));
+  const int firstSize = iFirst.Size;  // the result may be the first list and grow
+  ScratchBlock matchBlock(ListMemoryUse::Scratch, sizeof(int) * static_cast<std::size_t>(firstSize));
+  int* matches = matchBlock.As<int>();
+  int count = 0;
+  for (int i = firstSize - 1; i >= 0; --i)
+    if (inSecond.Contains(IdentityOf(iFirst.Storage[i]))) matches[count++] = i;
+  if (count == 0) return;
+  ReserveByDoubling(ioResult, count);
+  // Read the first list after the growth: it may be the result, whose slots just moved.
+  for (int k = 0; k < count; ++k)
+    Enter(ioResult.Storage[ioResult.Size + k], iFirst.Storage[matches[k]]);
+  ioResult.Size += count;
+}
+
+void GetStorage(int iCount, Slot*& oBlock) {
+  oBlock = iCount > 0 ? NewBlock(iCount) : nullptr;
+}
+
+void FreeStorage(Slot*& ioBlock) noexcept {
+  if (ioBlock) FreeListMemory(ioBlock);
+  ioBlock = nullptr;
+}
+
+void GetImplementationList(const SlotList& iList, int iCount, IUnknown**& oIdentities) {
+  const int count = iCount > 0 ? iCount : 0;
+  AdmitListMemory(ListMemoryUse::IdentityArray);
+  IUnknown** identities = new IUnknown*[static_cast<std::size_t>(count)];
+  for (int k = 0; k < count; ++k)
+    identities[k] = k < iList.Size ? IdentityOf(iList.Storage[k]) : nullptr;
+  oIdentities = identities;
+}
+
+}  // namespace VORRshDetail
