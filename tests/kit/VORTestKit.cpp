@@ -46,6 +46,7 @@ int FakeObject::CallCount(const std::string& iOperation) const {
 
 HRESULT Fake<VORIRshParameter>::GetName(VORString& oName) const {
   Record("GetName");
+  if (BeforeGetName) BeforeGetName();
   if (NameResult >= 0 || WritesNameOnFailure)
     oName = VORString(Name.data(), static_cast<int>(Name.size()));
   return NameResult;

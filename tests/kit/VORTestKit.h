@@ -148,6 +148,9 @@ public:
   std::string Name;
   HRESULT NameResult = S_OK;
   bool WritesNameOnFailure = false;
+  /// Called by GetName, when set, after the call is recorded and before the name is written; a
+  /// test makes the read throw with it.
+  std::function<void()> BeforeGetName;
 
   HRESULT GetValueType(VORRshParameterValueType&) const override { return Record("GetValueType"); }
   HRESULT GetName(VORString& oName) const override;
