@@ -153,7 +153,9 @@ inline const std::vector<NotificationClass>& NotificationClasses() {
   return classes;
 }
 
-inline void PrintTo(const NotificationClass& iClass, std::ostream* oStream) { *oStream << iClass.Name; }
+inline void PrintTo(const NotificationClass& iClass, std::ostream* oStream) {
+  *oStream << iClass.Name;
+}
 
 /// One event: the name its operation must return, and the operation.
 struct PublisherEvent {
@@ -166,7 +168,8 @@ inline const std::vector<PublisherEvent>& PublisherEvents() {
   using P = VORRshParameterPublisherEvents;
   using S = VORRshShaderPublisherEvents;
   static const std::vector<PublisherEvent> events = {
-      {"VORRshParameterPublisherEventsRIDOVODUVOZIZ_USAGE_UPDATEDEvt", &P::RIDOVODUVOZIZ_USAGE_UPDATED},
+      {"VORRshParameterPublisherEventsRIDOVODUVOZIZ_USAGE_UPDATEDEvt",
+       &P::RIDOVODUVOZIZ_USAGE_UPDATED},
       {"VORRshParameterPublisherEventsVALUE_UPDATEDEvt", &P::VALUE_UPDATED},
       {"VORRshParameterPublisherEventsCONNECTION_UPDATEDEvt", &P::CONNECTION_UPDATED},
       {"VORRshParameterPublisherEventsCONNECTION_PARAMETER_VALUE_UPDATEDEvt",
@@ -178,7 +181,8 @@ inline const std::vector<PublisherEvent>& PublisherEvents() {
       {"VORRshParameterPublisherEventsFORWARD_PARAMETER_CONNECTION_UPDATEDEvt",
        &P::FORWARD_PARAMETER_CONNECTION_UPDATED},
       {"VORRshShaderPublisherEventsPARAMETER_VALUE_UPDATEDEvt", &S::PARAMETER_VALUE_UPDATED},
-      {"VORRshShaderPublisherEventsPARAMETER_CONNECTION_UPDATEDEvt", &S::PARAMETER_CONNECTION_UPDATED},
+      {"VORRshShaderPublisherEventsPARAMETER_CONNECTION_UPDATEDEvt",
+       &S::PARAMETER_CONNECTION_UPDATED},
       {"VORRshShaderPublisherEventsFORWARDED_PARAMETER_VALUE_UPDATEDEvt",
        &S::FORWARDED_PARAMETER_VALUE_UPDATED},
       {"VORRshShaderPublisherEventsFORWARDED_PARAMETER_CONNECTION_UPDATEDEvt",
@@ -187,7 +191,9 @@ inline const std::vector<PublisherEvent>& PublisherEvents() {
   return events;
 }
 
-inline void PrintTo(const PublisherEvent& iEvent, std::ostream* oStream) { *oStream << iEvent.Name; }
+inline void PrintTo(const PublisherEvent& iEvent, std::ostream* oStream) {
+  *oStream << iEvent.Name;
+}
 
 /// Writes the current test's failures on the error output, where the parent of a fresh process
 /// (below) shows them; returns the exit code that reports them, 0 when there were none.

@@ -66,9 +66,7 @@ struct UnbindCase {
                                     VORIRshParameterPublisher_var, VORIRshShaderPublisher_var>;
 };
 
-int gCalls = 0;
 void CountCall(VORBaseUnknown*, const char*, VORNotification*, void* iData) {
-  ++gCalls;
   ++*static_cast<int*>(iData);
 }
 
@@ -118,7 +116,8 @@ TYPED_TEST(Unbind, RemovesTheSubscribersCallbacksOnlyAndCountsNothing) {
   const char* connection = VORRshShaderPublisherEvents::PARAMETER_CONNECTION_UPDATED();
   int subscriberCalls = 0;
   int otherCalls = 0;
-  AddSubscriberCallback(&this->_Subscriber, &this->_EventObject, value, &CountCall, &subscriberCalls);
+  AddSubscriberCallback(&this->_Subscriber, &this->_EventObject, value, &CountCall,
+                        &subscriberCalls);
   AddSubscriberCallback(&this->_Subscriber, &this->_EventObject, connection, &CountCall,
                         &subscriberCalls);
   AddSubscriberCallback(&this->_Other, &this->_EventObject, value, &CountCall, &otherCalls);

@@ -43,7 +43,9 @@ struct ValueClass {
   static_assert(kConstResults);
 
   static Values Read(const Cls& iNotification) { return {(iNotification.*Getters)()...}; }
-  static Cls Make(const Values& iValues) { return Make(iValues, std::make_index_sequence<kFields>()); }
+  static Cls Make(const Values& iValues) {
+    return Make(iValues, std::make_index_sequence<kFields>());
+  }
 
 private:
   template <std::size_t... I>
@@ -53,7 +55,8 @@ private:
 };
 
 #define VORTEST_GETTERS_1(Cls) &Cls::GetPrevious, &Cls::GetNext
-#define VORTEST_GETTERS_2(Cls) &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetNextX, &Cls::GetNextY
+#define VORTEST_GETTERS_2(Cls)                                                                 \
+  &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetNextX, &Cls::GetNextY
 #define VORTEST_GETTERS_3(Cls)                                                                 \
   &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetPreviousZ, &Cls::GetNextX, &Cls::GetNextY,  \
       &Cls::GetNextZ

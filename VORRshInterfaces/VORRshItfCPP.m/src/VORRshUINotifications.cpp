@@ -10,6 +10,7 @@ VORRshUINotificationForwardedRenderRequest::VORRshUINotificationForwardedRenderR
     const VORIAlgSubstanceGraphInput& iGraphInput)
     : VORNotification(0), _GraphInput(iGraphInput) {}
 
-const VORIAlgSubstanceGraphInput& VORRshUINotificationForwardedRenderRequest::GetGraphInput() const {
+const VORIAlgSubstanceGraphInput& VORRshUINotificationForwardedRenderRequest::GetGraphInput()
+    const {
   return _GraphInput;
 }
