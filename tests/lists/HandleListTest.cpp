@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,7 @@ struct GrowthCase {
   int Size;
   int Capacity;
 };
+void PrintTo(const GrowthCase& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 class Growth : public HandleList, public testing::WithParamInterface<GrowthCase> {};
 
 TEST_P(Growth, ReachesTheStatedCapacity) {
@@ -307,6 +309,7 @@ struct AliasCase {
   std::vector<int> Expected;  // positions of the initial elements, 1-based
   int Leaving = 0;            // elements that leave the list, losing their last reference
 };
+void PrintTo(const AliasCase& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 class ArgumentInTheList : public HandleList, public testing::WithParamInterface<AliasCase> {};
 
 TEST_P(ArgumentInTheList, WorksWithAndWithoutGrowth) {
@@ -600,6 +603,25 @@ TEST_P(IntersectionInto, AppendsTheSameElementsWhicheverListReceivesThem) {
 INSTANTIATE_TEST_SUITE_P(Results, IntersectionInto,
                          testing::Values(ResultIs::Separate, ResultIs::First, ResultIs::Second));
 
+TEST_F(HandleList, IntersectionOfLongListsKeepsTheSameMeaning) {
+  // Long enough for the second list's identities to go into a set.
+  const auto e = Make(60);
+  VORIRshParameter* anonymous = objects.MakeAnonymous();
+  List first, second, result;
+  for (int i = 0; i < 80; ++i) {
+    if (i % 9 == 4) first.Append(H());
+    else first.Append(H(e[(i * 7) % 60]));
+  }
+  for (int i = 0; i < 40; ++i) second.Append(H(e[(i * 3) % 60]));
+  second.Append(H(anonymous));
+  List::Intersection(first, second, result);
+  std::vector<VORBaseUnknown*> expected;
+  for (int p = first.Size(); p >= 1; --p)
+    if (!first[p] || second.Locate(first[p])) expected.push_back(first[p].Get());
+  EXPECT_EQ(Held(result), expected);
+  EXPECT_FALSE(expected.empty());
+}
+
 TEST_F(HandleList, IntersectionAsksEachElementOnce) {
   const auto e = Make(4);
   List first, second, result;
@@ -711,6 +733,7 @@ struct CheckCase {
   std::function<void(List&)> Operation;
   const char* Message;
 };
+void PrintTo(const CheckCase& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 class FatalCheck : public HandleList, public testing::WithParamInterface<CheckCase> {};
 
 constexpr const char* kCheck1 = "AssertionFailed:iPos > 0 && iPos <= _Size";

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace VORRshDetail {
 
@@ -448,16 +449,33 @@ void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioR
   if (iFirst.Storage == iSecond.Storage) return Append(ioResult, iFirst);
   if (iFirst.Size == 0 || iSecond.Size == 0) return;
 
-  // Every element of both lists is asked for its identity once; the second list's identities
-  // go into a set, and the matches are found before the result grows, once.
-  IdentitySet inSecond(iSecond.Size);
-  for (int i = 0; i < iSecond.Size; ++i) inSecond.Insert(IdentityOf(iSecond.Storage[i]));
+  // Every element of both lists is asked for its identity once. A short second list is
+  // searched in place; a longer one goes into a set, for expected linear time. The matches are
+  // found before the result grows, once.
+  constexpr int kShort = 16;
   const int firstSize = iFirst.Size;  // the result may be the first list and grow
-  ScratchBlock matchBlock(ListMemoryUse::Scratch, sizeof(int) * static_cast<std::size_t>(firstSize));
-  int* matches = matchBlock.As<int>();
+  IUnknown* shortSecond[kShort];
+  const bool isShort = iSecond.Size <= kShort;
+  std::optional<IdentitySet> inSecond;
+  if (isShort) {
+    for (int i = 0; i < iSecond.Size; ++i) shortSecond[i] = IdentityOf(iSecond.Storage[i]);
+  } else {
+    inSecond.emplace(iSecond.Size);
+    for (int i = 0; i < iSecond.Size; ++i) inSecond->Insert(IdentityOf(iSecond.Storage[i]));
+  }
+  const auto inTheSecond = [&](IUnknown* iIdentity) {
+    if (!isShort) return inSecond->Contains(iIdentity);
+    for (int i = 0; i < iSecond.Size; ++i)
+      if (shortSecond[i] == iIdentity) return true;
+    return false;
+  };
+  int shortMatches[kShort];
+  ScratchBlock matchBlock(ListMemoryUse::Scratch,
+                          firstSize <= kShort ? 0 : sizeof(int) * static_cast<std::size_t>(firstSize));
+  int* matches = firstSize <= kShort ? shortMatches : matchBlock.As<int>();
   int count = 0;
   for (int i = firstSize - 1; i >= 0; --i)
-    if (inSecond.Contains(IdentityOf(iFirst.Storage[i]))) matches[count++] = i;
+    if (inTheSecond(IdentityOf(iFirst.Storage[i]))) matches[count++] = i;
   if (count == 0) return;
   ReserveByDoubling(ioResult, count);
   // Read the first list after the growth: it may be the result, whose slots just moved.

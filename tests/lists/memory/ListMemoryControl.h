@@ -1,0 +1,18 @@
+// Control of the lists' memory in the programs that build the list mechanics in: every request
+// the lists make is counted, and any one of them can be made to fail.
+#ifndef ListMemoryControl_h
+#define ListMemoryControl_h
+
+namespace listmemory {
+
+/// Requests for memory the lists made since the last Reset, failed ones included.
+int Requests();
+/// Makes the request with index `iIndex` (from 0, counted from the last Reset) fail; -1 makes
+/// none fail.
+void FailRequest(int iIndex);
+/// Starts counting anew; no request fails.
+void Reset();
+
+}  // namespace listmemory
+
+#endif
