@@ -1,8 +1,10 @@
 // The example host: loads the VORRshItf library as the host application does, calls its marker
-// and prints the object model's dictionary in filing order.
+// and prints the object model's dictionary in filing order. Then it loads the sample module, a
+// module of the host's own that implements a small shader, and calls its entry, which reads the
+// shader's parameters with the library's readers and prints the tables and the tag queries.
 //
-// Usage: VORRshExampleHost [path of the library]
-// Without a path, the library is looked for beside the program and in ../lib.
+// Usage: VORRshExampleHost [path of the library [path of the sample module]]
+// Without paths, each is looked for beside the program and in ../lib.
 #include "VORStandIn.h"
 
 #include <cstdio>
@@ -59,31 +61,33 @@ std::string LastError() {
 #endif
 }
 
-}  // namespace
+/// The candidates for a module: the path given, or the file beside the program and in ../lib.
+std::vector<std::string> Candidates(int iArgc, char** iArgv, int iIndex, const char* iFileName) {
+  if (iArgc > iIndex) return {iArgv[iIndex]};
+  const std::string here = ProgramDirectory(iArgv[0]);
+  return {here + "/" + iFileName, here + "/../lib/" + iFileName};
+}
 
-int main(int argc, char** argv) {
-  std::vector<std::string> candidates;
-  if (argc > 1) {
-    candidates.emplace_back(argv[1]);
-  } else {
-    const std::string here = ProgramDirectory(argv[0]);
-    candidates.push_back(here + "/" VORRSH_LIBRARY_FILE_NAME);
-    candidates.push_back(here + "/../lib/" VORRSH_LIBRARY_FILE_NAME);
-  }
-  void* library = nullptr;
-  std::string loaded;
+/// Loads the first candidate that loads; on failure reports every attempt and returns null.
+void* LoadFirst(const std::vector<std::string>& iCandidates, const char* iWhat, std::string& oLoaded) {
   std::string errors;
-  for (const std::string& candidate : candidates) {
-    if ((library = Load(candidate))) {
-      loaded = candidate;
-      break;
+  for (const std::string& candidate : iCandidates) {
+    if (void* module = Load(candidate)) {
+      oLoaded = candidate;
+      return module;
     }
     errors += "  " + candidate + ": " + LastError() + "\n";
   }
-  if (!library) {
-    std::fprintf(stderr, "VORRshExampleHost: cannot load the library\n%s", errors.c_str());
-    return 1;
-  }
+  std::fprintf(stderr, "VORRshExampleHost: cannot load the %s\n%s", iWhat, errors.c_str());
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string loaded;
+  void* library = LoadFirst(Candidates(argc, argv, 1, VORRSH_LIBRARY_FILE_NAME), "library", loaded);
+  if (!library) return 1;
 
   auto marker = reinterpret_cast<int (*)()>(Symbol(library, "ORVANTE_KIPA2_INTERNAL_VORRshItf"));
   if (!marker) {
@@ -104,5 +108,16 @@ int main(int argc, char** argv) {
                 entry.MetaObject ? entry.MetaObject->GetFWname() : "",
                 byRecord ? "registration record" : "AddDictionary");
   }
-  return 0;
+
+  // The sample module uses the library already loaded: the loader finds it by name.
+  void* sample = LoadFirst(Candidates(argc, argv, 2, VORRSH_SAMPLE_MODULE_FILE_NAME), "sample module", loaded);
+  if (!sample) return 1;
+  auto run = reinterpret_cast<int (*)()>(Symbol(sample, "VORRshSampleModuleRun"));
+  if (!run) {
+    std::fprintf(stderr, "VORRshExampleHost: %s has no entry VORRshSampleModuleRun\n", loaded.c_str());
+    return 1;
+  }
+  std::printf("\nLoaded %s\n\n", loaded.c_str());
+  std::fflush(stdout);
+  return run();
 }
