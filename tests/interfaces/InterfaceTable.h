@@ -51,7 +51,7 @@ inline std::string GuidBytesOfText(const char* iText) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(d1 >> (8 * i)));
   for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>(d2 >> (8 * i)));
   for (int i = 0; i < 2; ++i) bytes.push_back(static_cast<char>(d3 >> (8 * i)));
-  for (unsigned byte : b) bytes.push_back(static_cast<char>(byte));
+  for (unsigned octet : b) bytes.push_back(static_cast<char>(octet));
   return bytes;
 }
 

@@ -49,7 +49,9 @@ TEST_F(LoadLibraryTest, RunsTheSixteenRegistrations) {
     EXPECT_EQ(VORStandIn::FormatGUID(recorded.ClassId), VORStandIn::FormatGUID(created.ClassId));
     EXPECT_STREQ(created.MetaObject->GetFWname(), "VORRshInterfaces");
     EXPECT_EQ(created.ClassName.rfind("VORIRsh", 0), 0u);
-    if (i > 0) EXPECT_LT(entries[i - 2].ClassName, created.ClassName);
+    if (i > 0) {
+      EXPECT_LT(entries[i - 2].ClassName, created.ClassName);
+    }
     identifiers.insert(VORStandIn::FormatGUID(created.ClassId));
   }
   EXPECT_EQ(identifiers.size(), 16u);
