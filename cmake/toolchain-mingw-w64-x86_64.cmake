@@ -25,8 +25,11 @@ set(CMAKE_C_COMPILER   ${VORR_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${VORR_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER  ${VORR_MINGW_TRIPLE}-windres)
 
-# Search headers/libraries/packages only in the MinGW sysroot, programs on the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${VORR_MINGW_TRIPLE})
+# Search headers/libraries/packages only for the target, programs on the host. The target's roots
+# are the MinGW sysroot and the prefixes named in CMAKE_PREFIX_PATH (where a consumer points at an
+# installed Windows build of the framework, say); the build machine's own packages stay hidden.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${VORR_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
