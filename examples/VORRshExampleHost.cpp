@@ -65,7 +65,11 @@ std::string LastError() {
 std::vector<std::string> Candidates(int iArgc, char** iArgv, int iIndex, const char* iFileName) {
   if (iArgc > iIndex) return {iArgv[iIndex]};
   const std::string here = ProgramDirectory(iArgv[0]);
+#if defined(_WIN32)
+  return {here + "\\" + iFileName};
+#else
   return {here + "/" + iFileName, here + "/../lib/" + iFileName};
+#endif
 }
 
 /// Loads the first candidate that loads; on failure reports every attempt and returns null.

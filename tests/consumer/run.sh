@@ -11,10 +11,4 @@ rm -rf "$prefix" "$build/consumer"
 cmake --install "$build" --prefix "$prefix"
 cmake -S "$here" -B "$build/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" "$@"
 cmake --build "$build/consumer"
-emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$build/consumer/CMakeCache.txt")
-if [ -n "$emulator" ]; then
-  cp "$prefix"/bin/*.dll "$build/consumer/"
-  $emulator "$build/consumer/VORRshConsumer.exe"
-else
-  LD_LIBRARY_PATH="$prefix/lib:${LD_LIBRARY_PATH:-}" "$build/consumer/VORRshConsumer"
-fi
+ctest --test-dir "$build/consumer" --output-on-failure

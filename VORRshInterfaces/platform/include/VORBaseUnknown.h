@@ -22,6 +22,11 @@ extern VOR_RUNTIME_API GUID CLSID_VORBaseUnknown;
 /// The root implements every operation. A new object holds one reference, owned by its creator;
 /// the `Release` that gives back the last reference deletes the object. Copying an object copies
 /// neither its reference count nor its implementation link.
+#if defined(_WIN32) && defined(__GNUC__)
+// The system's IUnknown has no virtual destructor; objects are deleted through VORBaseUnknown's.
+#  pragma GCC diagnostic push
+#  pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+#endif
 class VOR_RUNTIME_API VORBaseUnknown : public IUnknown {
 public:
   /// A new object with one reference, owned by the creator.
@@ -82,6 +87,9 @@ private:
   ULONG _RefCount;
   VORBaseUnknown* _Impl;
 };
+#if defined(_WIN32) && defined(__GNUC__)
+#  pragma GCC diagnostic pop
+#endif
 
 /// A counted handle on one object: holds one reference while non-empty.
 ///
