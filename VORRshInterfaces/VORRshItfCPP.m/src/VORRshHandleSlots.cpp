@@ -42,9 +42,21 @@ void ZeroSlots(Slot* oSlots, int iCount) noexcept {
   if (iCount > 0) std::memset(oSlots, 0, Bytes(iCount));
 }
 
+// Element objects are scattered in memory and each reference change touches one: the loops over
+// many elements ask for the objects a few positions ahead, so that their misses overlap.
+constexpr int kPrefetchDistance = 8;
+inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
+#if defined(__GNUC__)
+  if (iIndex < iCount) __builtin_prefetch(iSlots[iIndex]);
+#else
+  (void)iSlots, (void)iIndex, (void)iCount;
+#endif
+}
+
 // Gives back the references of `iCount` slots, first to last, and empties them.
 void ReleaseSlots(Slot* ioSlots, int iCount) noexcept {
   for (int i = 0; i < iCount; ++i) {
+    PrefetchObject(ioSlots, i + kPrefetchDistance, iCount);
     if (Slot element = ioSlots[i]) {
       ioSlots[i] = nullptr;
       element->Release();
@@ -52,10 +64,15 @@ void ReleaseSlots(Slot* ioSlots, int iCount) noexcept {
   }
 }
 
-// Takes one reference for each non-empty slot of `iCount` slots.
-void AddRefSlots(const Slot* iSlots, int iCount) noexcept {
-  for (int i = 0; i < iCount; ++i)
-    if (iSlots[i]) iSlots[i]->AddRef();
+// Copies `iCount` slots into empty ones that do not overlap them, each non-empty one taking a
+// reference, in one pass.
+void CopySlots(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
+  for (int i = 0; i < iCount; ++i) {
+    PrefetchObject(iFrom, i + kPrefetchDistance, iCount);
+    Slot element = iFrom[i];
+    oTo[i] = element;
+    if (element) element->AddRef();
+  }
 }
 
 // `iElement` enters an empty slot with one reference.
@@ -64,13 +81,15 @@ void Enter(Slot& oSlot, Slot iElement) noexcept {
   oSlot = iElement;
 }
 
-// A block of `iCount` slots, not initialised; throws when none is available.
-Slot* NewBlock(int iCount) {
+// A block of `iCount` slots, not initialised, or all empty when `iZeroed`; throws when none is
+// available.
+Slot* NewBlock(int iCount, bool iZeroed = false) {
   if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / sizeof(Slot))
     throw std::bad_alloc();
-  auto* block = static_cast<Slot*>(AllocateListMemory(ListMemoryUse::Slots, Bytes(iCount)));
+  void* block = iZeroed ? AllocateZeroedListMemory(ListMemoryUse::Slots, static_cast<std::size_t>(iCount), sizeof(Slot))
+                        : AllocateListMemory(ListMemoryUse::Slots, Bytes(iCount));
   if (!block) throw std::bad_alloc();
-  return block;
+  return static_cast<Slot*>(block);
 }
 
 // Gives the storage back when it is a heap block; the inline slot stays.
@@ -93,12 +112,21 @@ int SumOfSizes(int iA, int iB) {
 
 // Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
-// (growth leaves it as it was).
+// (growth leaves it as it was). A heap block grows by realloc, which does all of that.
 void GrowTo(SlotList& ioList, int iCapacity) {
-  Slot* block = NewBlock(iCapacity);
-  MoveSlots(block, ioList.Storage, ioList.Size);
+  Slot* block;
+  if (ioList.Capacity > 1) {
+    // The allocator moves a heap block's bytes itself (a large one without copying); when it
+    // has no room the old block stays as it was.
+    if (static_cast<std::size_t>(iCapacity) > SIZE_MAX / sizeof(Slot)) throw std::bad_alloc();
+    block = static_cast<Slot*>(
+        ReallocateListMemory(ListMemoryUse::Slots, ioList.Storage, Bytes(iCapacity)));
+    if (!block) throw std::bad_alloc();
+  } else {
+    block = NewBlock(iCapacity);
+    MoveSlots(block, ioList.Storage, ioList.Size);
+  }
   ZeroSlots(block + ioList.Size, iCapacity - ioList.Size);
-  FreeHeapBlock(ioList);
   ioList.Storage = block;
   ioList.Capacity = iCapacity;
 }
@@ -204,8 +232,7 @@ void FailPosition(const char* iSourceUnit) noexcept {
 
 void Construct(SlotList& ioList, int iCapacity) {
   if (iCapacity <= 1) return;  // the inline slot
-  Slot* block = NewBlock(iCapacity);
-  ZeroSlots(block, iCapacity);
+  Slot* block = NewBlock(iCapacity, true);
   ioList.Storage = block;
   ioList.Capacity = iCapacity;
 }
@@ -216,14 +243,15 @@ void CopyConstruct(SlotList& ioList, const SlotList& iSource) {
     ioList.Storage = NewBlock(iSource.Size);
     ioList.Capacity = iSource.Size;
   }
-  MoveSlots(ioList.Storage, iSource.Storage, iSource.Size);
-  AddRefSlots(ioList.Storage, iSource.Size);
+  CopySlots(ioList.Storage, iSource.Storage, iSource.Size);
   ioList.Size = iSource.Size;
 }
 
 void Destroy(SlotList& ioList) noexcept {
-  for (int i = ioList.Size - 1; i >= 0; --i)
+  for (int i = ioList.Size - 1; i >= 0; --i) {
+    if (i >= kPrefetchDistance) PrefetchObject(ioList.Storage, i - kPrefetchDistance, ioList.Size);
     if (Slot element = ioList.Storage[i]) element->Release();
+  }
   FreeHeapBlock(ioList);
   *ioList.Inline = nullptr;
   ioList.Storage = ioList.Inline;
@@ -245,8 +273,7 @@ void Assign(SlotList& ioList, const SlotList& iSource) {
     ioList.Storage = block;
     ioList.Capacity = iSource.Size;
   }
-  MoveSlots(ioList.Storage, iSource.Storage, iSource.Size);
-  AddRefSlots(ioList.Storage, iSource.Size);
+  CopySlots(ioList.Storage, iSource.Storage, iSource.Size);
   ioList.Size = iSource.Size;
 }
 
@@ -271,8 +298,7 @@ void Append(SlotList& ioList, const SlotList& iOther) {
   if (needed > ioList.Capacity) GrowTo(ioList, needed);
   // Read the other list's slots after the growth: it may be this list, whose slots just moved.
   const Slot* from = iOther.Storage;
-  MoveSlots(ioList.Storage + ioList.Size, from, count);
-  AddRefSlots(ioList.Storage + ioList.Size, count);
+  CopySlots(ioList.Storage + ioList.Size, from, count);
   ioList.Size = needed;
 }
 

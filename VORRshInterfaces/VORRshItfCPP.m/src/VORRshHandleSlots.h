@@ -41,6 +41,12 @@ struct SlotList {
 enum class ListMemoryUse { Slots, Scratch, MatchTable, DuplicateTable, IdentityArray };
 /// A block of `iBytes` from malloc, or null when none is available.
 void* AllocateListMemory(ListMemoryUse iUse, std::size_t iBytes) noexcept;
+/// A block of `iCount` × `iSize` zero bytes from calloc, or null when none is available. Fresh
+/// pages of the process come zeroed, so a large block is not written twice.
+void* AllocateZeroedListMemory(ListMemoryUse iUse, std::size_t iCount, std::size_t iSize) noexcept;
+/// The block moved to `iBytes` (realloc), its first bytes kept, or null when none is available,
+/// in which case the block stays as it was.
+void* ReallocateListMemory(ListMemoryUse iUse, void* iBlock, std::size_t iBytes) noexcept;
 /// Gives back a block from AllocateListMemory (free); null is ignored.
 void FreeListMemory(void* iBlock) noexcept;
 /// Announces memory that the lists obtain in another way (array new, the runtime's hash table);
@@ -205,9 +211,9 @@ struct ListFields {
                                 List##_Fields::View(iOther, List##_SourceUnit));               \
   }                                                                                            \
   int List::operator==(const List& iOther) const { return *this != iOther ? 0 : 1; }          \
-  void List::Append(const Handle& iHandle) {                                                   \
+  void List::AppendGrowing(const Handle& iHandle) {                                            \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
-    VORRshDetail::Append(self, VORRshDetail::HeldBy(iHandle));                                 \
+    VORRshDetail::AppendGrowing(self, VORRshDetail::HeldBy(iHandle));                          \
   }                                                                                            \
   void List::Append(const List& iOther) {                                                      \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \

@@ -128,8 +128,13 @@ struct ListFields;
     /** The number of elements. */                                                             \
     int Size() const { return _Size; }                                                         \
                                                                                                \
-    /** Adds the handle at the end (one reference); a full list doubles its slots. */          \
-    void Append(const Handle& iHandle);                                                        \
+    /** Adds the handle at the end: the slot's assignment takes one reference. A full list     \
+        doubles its slots first. */                                                            \
+    void Append(const Handle& iHandle) {                                                       \
+      if (_Size == _Capacity) return AppendGrowing(iHandle);                                   \
+      _Storage[_Size] = iHandle;                                                               \
+      ++_Size;                                                                                 \
+    }                                                                                          \
     /** Adds the other list's elements at the end, one reference each, growing to exactly the  \
         sum of the sizes when needed; a list appended to itself doubles. */                    \
     void Append(const List& iOther);                                                           \
@@ -194,6 +199,8 @@ struct ListFields;
     template <class>                                                                           \
     friend struct VORRshDetail::ListFields;                                                    \
     [[noreturn]] static void FailPosition();                                                   \
+    /** Append to a full list: the handle's object is read before the slots move. */           \
+    void AppendGrowing(const Handle& iHandle);                                                 \
                                                                                                \
     int _Size;                                                                                 \
     int _Capacity;                                                                             \

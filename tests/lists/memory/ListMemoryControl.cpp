@@ -30,6 +30,14 @@ void* AllocateListMemory(ListMemoryUse, std::size_t iBytes) noexcept {
   return listmemory::Fails() ? nullptr : std::malloc(iBytes);
 }
 
+void* AllocateZeroedListMemory(ListMemoryUse, std::size_t iCount, std::size_t iSize) noexcept {
+  return listmemory::Fails() ? nullptr : std::calloc(iCount, iSize);
+}
+
+void* ReallocateListMemory(ListMemoryUse, void* iBlock, std::size_t iBytes) noexcept {
+  return listmemory::Fails() ? nullptr : std::realloc(iBlock, iBytes);
+}
+
 void FreeListMemory(void* iBlock) noexcept { std::free(iBlock); }
 
 void AdmitListMemory(ListMemoryUse) {
