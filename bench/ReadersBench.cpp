@@ -33,6 +33,7 @@ public:
         _ParameterSide(*this), _PrivateSide(*this) {}
   LightParameter(const LightParameter&) = delete;
   LightParameter& operator=(const LightParameter&) = delete;
+  ~LightParameter() = default;
 
   /// The object as the shader lists it.
   VORBaseUnknown* Element() { return &_ParameterSide; }
@@ -96,7 +97,7 @@ private:
       return std::find(tags.begin(), tags.end(), static_cast<int>(iTag)) != tags.end() ? S_OK : E_FAIL;
     }
     VORRawCollint GetTags() const override {
-      return VORRawCollint(_Owner._Tags.data(), static_cast<int>(_Owner._Tags.size()));
+      return {_Owner._Tags.data(), static_cast<int>(_Owner._Tags.size())};
     }
     HRESULT AddTag(const Tag&) override { return E_NOTIMPL; }
     HRESULT RemoveTag(const Tag&) override { return E_NOTIMPL; }
@@ -299,7 +300,7 @@ VORIRshParameter_var BaseOnly(const VORRshParameterTagTable& iTable, const Tag& 
     const VORIRshParameterPrivate_var privateSide(candidate);
     const bool qualifies = privateSide ? privateSide->GetTags().Size() == 1 : candidates.size() == 1;
     if (!qualifies) continue;
-    if (held) return VORIRshParameter_var();
+    if (held) return {};
     held = candidate;
   }
   return held;
@@ -313,7 +314,7 @@ VORIRshParameter_var BaseOnlyWithSecond(const VORRshParameterTagTable& iTable, c
     if (!privateSide) continue;
     const VORRawCollint tags = privateSide->GetTags();
     if (tags.Size() != 2 || tags.Locate(iSecond, 1) <= 0) continue;
-    if (held) return VORIRshParameter_var();
+    if (held) return {};
     held = candidate;
   }
   return held;

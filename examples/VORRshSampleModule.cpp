@@ -31,6 +31,8 @@ public:
       : _Name(iName), _WithPrivate(iWithPrivate), _Private(*this, std::move(iTags)) {
     ++gLiveParameters;
   }
+  SampleParameter(const SampleParameter&) = delete;
+  SampleParameter& operator=(const SampleParameter&) = delete;
   ~SampleParameter() override { --gLiveParameters; }
 
   using VORBaseUnknown::QueryInterface;
@@ -89,7 +91,7 @@ private:
     HRESULT MatchesTag(const Tag& iTag) const override {
       return std::find(_Tags.begin(), _Tags.end(), static_cast<int>(iTag)) != _Tags.end() ? S_OK : E_FAIL;
     }
-    VORRawCollint GetTags() const override { return VORRawCollint(_Tags.data(), static_cast<int>(_Tags.size())); }
+    VORRawCollint GetTags() const override { return {_Tags.data(), static_cast<int>(_Tags.size())}; }
     HRESULT AddTag(const Tag& iTag) override {
       _Tags.push_back(static_cast<int>(iTag));
       return S_OK;

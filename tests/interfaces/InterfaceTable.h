@@ -21,6 +21,9 @@ struct ExpectedInterface {
 #define EXPECTED_INTERFACE(Itf, Text) \
   ExpectedInterface { #Itf, Text, &IID_##Itf, &Itf::ClassId, &Itf::ClassName, &Itf::MetaObject }
 
+// Only the identifiers' addresses are taken here, never their values, so the order of
+// initialisation does not matter.
+// NOLINTNEXTLINE(cppcoreguidelines-interfaces-global-init)
 inline const ExpectedInterface kExpectedInterfaces[] = {
     EXPECTED_INTERFACE(VORIRshParameter, "{8BA2D114-55D6-4558-AEFD-A916E5B1E597}"),
     EXPECTED_INTERFACE(VORIRshParameterDialog, "{71D2DAC7-9B3A-49DF-B365-2FB3E6B2732E}"),
@@ -56,7 +59,7 @@ inline std::string GuidBytesOfText(const char* iText) {
 }
 
 inline std::string BytesOf(const GUID& iId) {
-  return std::string(reinterpret_cast<const char*>(&iId), sizeof(GUID));
+  return {reinterpret_cast<const char*>(&iId), sizeof(GUID)};
 }
 
 #endif

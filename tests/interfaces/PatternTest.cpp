@@ -41,10 +41,11 @@ TEST(InterfaceDescriptor, RacingFirstRequestsGetOneDescriptor) {
   std::atomic<bool> go{false};
   std::vector<VORMetaClass*> seen(8, nullptr);
   std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < seen.size(); ++i)
-    threads.emplace_back([&, i] {
+  threads.reserve(seen.size());
+  for (VORMetaClass*& result : seen)
+    threads.emplace_back([&] {
       while (!go.load()) std::this_thread::yield();
-      seen[i] = VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeRacing");
+      result = VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeRacing");
     });
   go = true;
   for (auto& t : threads) t.join();
@@ -76,10 +77,11 @@ TEST(NamedDescriptor, RacingFirstRequestsStoreTheSameDescriptor) {
   std::atomic<bool> go{false};
   std::vector<VORMetaClass*> seen(8, nullptr);
   std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < seen.size(); ++i)
-    threads.emplace_back([&, i] {
+  threads.reserve(seen.size());
+  for (VORMetaClass*& result : seen)
+    threads.emplace_back([&] {
       while (!go.load()) std::this_thread::yield();
-      seen[i] = VORRshDetail::NamedMetaObject(slot, "VORRshProbeRacingNamed", &VORBaseUnknown::MetaObject, 24);
+      result = VORRshDetail::NamedMetaObject(slot, "VORRshProbeRacingNamed", &VORBaseUnknown::MetaObject, 24);
     });
   go = true;
   for (auto& t : threads) t.join();

@@ -15,7 +15,7 @@ HRESULT Facet::Record(const char* iOperation) const {
 }
 
 std::string FakeObject::GuidKey(const GUID& iId) {
-  return std::string(reinterpret_cast<const char*>(&iId), sizeof(GUID));
+  return {reinterpret_cast<const char*>(&iId), sizeof(GUID)};
 }
 
 HRESULT FakeObject::QueryInterface(REFIID iid, void** ppv) {
@@ -61,17 +61,16 @@ HRESULT Fake<VORIRshParameterPrivate>::MatchesTag(const Tag& iTag) const {
 
 VORRawCollint Fake<VORIRshParameterPrivate>::GetTags() const {
   Record("GetTags");
-  return VORRawCollint(Tags.data(), static_cast<int>(Tags.size()));
+  return {Tags.data(), static_cast<int>(Tags.size())};
 }
 
 HRESULT Fake<VORIRshShader>::GetParameters(VORRawCollPV** oParameters) const {
   Record("GetParameters");
   if (HandsOutCollection) {
-    auto* self = const_cast<Fake<VORIRshShader>*>(this);
-    auto* collection = new CountedCollection(&self->CollectionsDeleted);
+    auto* collection = new CountedCollection(&CollectionsDeleted);
     for (VORBaseUnknown* element : Parameters) collection->Append(element);
     *oParameters = collection;
-    ++self->CollectionsHandedOut;
+    ++CollectionsHandedOut;
   }
   return ParametersResult;
 }

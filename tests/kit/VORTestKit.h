@@ -131,6 +131,8 @@ ULONG FacetOf<Itf>::Release() {
 class CountedCollection : public VORRawCollPV {
 public:
   explicit CountedCollection(int* iDeletions) : _Deletions(iDeletions) {}
+  CountedCollection(const CountedCollection&) = delete;
+  CountedCollection& operator=(const CountedCollection&) = delete;
   ~CountedCollection() override { ++*_Deletions; }
 
 private:
@@ -194,9 +196,9 @@ public:
   std::vector<VORBaseUnknown*> Parameters;
   HRESULT ParametersResult = S_OK;
   bool HandsOutCollection = true;
-  /// Collections handed out and deleted so far.
-  int CollectionsHandedOut = 0;
-  int CollectionsDeleted = 0;
+  /// Collections handed out and deleted so far (GetParameters, a const operation, counts them).
+  mutable int CollectionsHandedOut = 0;
+  mutable int CollectionsDeleted = 0;
 
   HRESULT GetName(VORString&) const override { return Record("GetName"); }
   HRESULT SetName(const VORString&) override { return Record("SetName"); }

@@ -15,12 +15,13 @@ namespace {
 
 class Library {
 public:
-  Library() {
+  Library()
 #if defined(_WIN32)
-    _Handle = LoadLibraryA(VORRSH_LIBRARY_FILE_NAME);
+      : _Handle(LoadLibraryA(VORRSH_LIBRARY_FILE_NAME))
 #else
-    _Handle = dlopen(VORRSH_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+      : _Handle(dlopen(VORRSH_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL))
 #endif
+  {
   }
   bool Loaded() const { return _Handle != nullptr; }
   void* Symbol(const char* iName) const {

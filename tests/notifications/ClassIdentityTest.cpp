@@ -4,6 +4,7 @@
 
 #include "VORStandIn.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -112,10 +113,11 @@ template <class Cls, class T, class... Args>
 void ExpectFieldsFollowTheBase(const T (&iValues)[sizeof...(Args)], Args... iArgs) {
   const Cls notification(iArgs...);
   static_assert(sizeof(Cls) >= sizeof(VORNotification) + sizeof iValues);
-  EXPECT_EQ(std::memcmp(reinterpret_cast<const unsigned char*>(&notification) +
-                            sizeof(VORNotification),
-                        iValues, sizeof iValues),
-            0)
+  // Byte for byte: a NaN's payload and the sign of zero count.
+  const auto* fields =
+      reinterpret_cast<const unsigned char*>(&notification) + sizeof(VORNotification);
+  const auto* expected = reinterpret_cast<const unsigned char*>(iValues);
+  EXPECT_TRUE(std::equal(fields, fields + sizeof iValues, expected))
       << testing::internal::GetTypeName<Cls>();
 }
 

@@ -84,6 +84,7 @@ TEST(FirstUse, ThreadsAskingAtOnceAllGetTheSameDescriptor) {
     const auto& events = PublisherEvents();
     Referents referents;
     std::vector<NotificationPtr> instances;
+    instances.reserve(classes.size());
     for (const NotificationClass& c : classes) instances.emplace_back(c.Create(referents));
 
     std::vector<std::vector<VORMetaClass*>> descriptors(kThreads,
@@ -91,6 +92,7 @@ TEST(FirstUse, ThreadsAskingAtOnceAllGetTheSameDescriptor) {
     std::vector<std::vector<const char*>> names(kThreads, std::vector<const char*>(events.size()));
     std::atomic<int> waiting{kThreads};
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
       threads.emplace_back([&, t] {
         waiting.fetch_sub(1);

@@ -43,6 +43,8 @@ template <class Base>
 class Counted : public Base {
 public:
   using Base::Base;
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
   ~Counted() override {
     if (Destroyed) *Destroyed = true;
   }

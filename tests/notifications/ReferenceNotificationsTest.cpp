@@ -145,6 +145,7 @@ TEST_F(Relays, ParameterShaderChangedRefersToTheVeryObjects) {
     ShaderRelay relay(_Main.Shader, carried);
     ShaderRelay copy(relay);
     ShaderRelay moved(std::move(relay));
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
     for (ShaderRelay* each : {&relay, &copy, &moved}) {
       EXPECT_EQ(&each->GetShader(), &_Main.Shader);
       EXPECT_EQ(each->GetNotification(), carried);
@@ -158,6 +159,7 @@ TEST_F(Relays, ShaderParameterChangedRefersToTheVeryObjects) {
     ParameterRelay relay(_Main.Parameter, carried);
     ParameterRelay copy(relay);
     ParameterRelay moved(std::move(relay));
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
     for (ParameterRelay* each : {&relay, &copy, &moved}) {
       EXPECT_EQ(&each->GetParameter(), &_Main.Parameter);
       EXPECT_EQ(each->GetNotification(), carried);
@@ -169,6 +171,7 @@ TEST_F(Relays, RenderRequestRefersToTheVeryGraphInput) {
   RenderRequest request(_Main.GraphInput);
   RenderRequest copy(request);
   RenderRequest moved(std::move(request));
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
   for (const RenderRequest* each : {&request, &copy, &moved})
     EXPECT_EQ(&each->GetGraphInput(), &_Main.GraphInput);
 }

@@ -19,7 +19,7 @@ std::pair<std::string, std::string> Read(const Text& iNotification) {
 using Texts = std::pair<std::string, std::string>;
 
 Text Make(const char* iPrevious, const char* iNext) {
-  return Text(VORUnicodeString(iPrevious), VORUnicodeString(iNext));
+  return {VORUnicodeString(iPrevious), VORUnicodeString(iNext)};
 }
 
 TEST(TextNotification, KeepsItsOwnCopies) {
@@ -51,6 +51,7 @@ TEST(TextNotification, MoveConstructionTakesTheTextsOverAndLeavesTheSourceUsable
   const Text moved(std::move(source));
   EXPECT_EQ(Read(moved), Texts("before", "after"));
   // The source holds no content: it reads as empty, and can be assigned and destroyed.
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
   EXPECT_EQ(source.GetPrevious().GetLengthInChar(), 0);
   EXPECT_EQ(source.GetNext().GetLengthInChar(), 0);
   EXPECT_EQ(Read(source), Texts("", ""));
@@ -65,6 +66,7 @@ TEST(TextNotification, MoveAssignmentExchangesTheTexts) {
   Text source = Make("source previous", "source next");
   EXPECT_EQ(&(target = std::move(source)), &target);
   EXPECT_EQ(Read(target), Texts("source previous", "source next"));
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
   EXPECT_EQ(Read(source), Texts("target previous", "target next"));
 }
 
@@ -76,12 +78,14 @@ TEST(TextNotification, MoveAssignmentWithATextlessSideLeavesBothUsable) {
   // Into the textless one: it gets the texts, the source is left without content.
   EXPECT_EQ(&(textless = std::move(full)), &textless);
   EXPECT_EQ(Read(textless), Texts("p", "n"));
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
   EXPECT_EQ(Read(full), Texts("", ""));
 
   // And back, from a source without content: the target is emptied, the source refilled.
   Text target = Make("t", "u");
   target = std::move(full);
   EXPECT_EQ(Read(target), Texts("", ""));
+  // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
   EXPECT_EQ(Read(full), Texts("t", "u"));
   full = target;
   EXPECT_EQ(Read(full), Texts("", ""));

@@ -3,8 +3,8 @@
 #include "NotificationTables.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -83,11 +83,7 @@ using NumericClasses =
                    VORTEST_VALUE_CLASS(Scalar2, float, 2), VORTEST_VALUE_CLASS(Scalar3, float, 3),
                    VORTEST_VALUE_CLASS(Scalar4, float, 4)>;
 
-float FloatOfBits(std::uint32_t iBits) {
-  float value;
-  std::memcpy(&value, &iBits, sizeof value);
-  return value;
-}
+float FloatOfBits(std::uint32_t iBits) { return std::bit_cast<float>(iBits); }
 
 // Values whose every bit must survive: for floats, negative zero, NaNs with payloads (quiet and
 // signalling, both signs), infinities, the smallest subnormal and ordinary numbers.
@@ -105,17 +101,14 @@ std::vector<T> Pool() {
 }
 
 // The bits of a value, for exact comparison.
-std::uint32_t Bits(float iValue) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &iValue, sizeof bits);
-  return bits;
-}
+std::uint32_t Bits(float iValue) { return std::bit_cast<std::uint32_t>(iValue); }
 std::uint32_t Bits(int iValue) { return static_cast<std::uint32_t>(iValue); }
 std::uint32_t Bits(bool iValue) { return iValue ? 1u : 0u; }
 
 template <class Values>
 std::vector<std::uint32_t> BitsOf(const Values& iValues) {
   std::vector<std::uint32_t> bits;
+  bits.reserve(std::size(iValues));
   for (const auto& value : iValues) bits.push_back(Bits(value));
   return bits;
 }
@@ -165,6 +158,7 @@ TYPED_TEST(NumericNotification, CopyAndMoveConstructionCopyEveryField) {
     EXPECT_EQ(BitsOf(Case::Read(copy)), expected) << "copy, sample " << seed;
     const typename Case::Class moved(std::move(source));
     EXPECT_EQ(BitsOf(Case::Read(moved)), expected) << "move, sample " << seed;
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
     EXPECT_EQ(BitsOf(Case::Read(source)), expected) << "moved-from source, sample " << seed;
   }
 }
@@ -181,6 +175,7 @@ TYPED_TEST(NumericNotification, AssignmentsCopyEveryFieldAndReturnTheObject) {
     typename Case::Class moveTarget = Case::Make(Sample<Case>(seed + 1));
     EXPECT_EQ(&(moveTarget = std::move(source)), &moveTarget);
     EXPECT_EQ(BitsOf(Case::Read(moveTarget)), expected) << "move assignment, sample " << seed;
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is defined and under test
     EXPECT_EQ(BitsOf(Case::Read(source)), expected) << "moved-from source, sample " << seed;
   }
 }

@@ -97,8 +97,10 @@ TEST_P(TagQuery, Answers) {
   const auto answer = Ask(table, c);
 
   std::vector<VORIRshParameter*> expected;
+  expected.reserve(c.Expected.size());
   for (int position : c.Expected) expected.push_back(ParameterOf(Object(static_cast<std::size_t>(position))));
   std::vector<VORIRshParameter*> answered;
+  answered.reserve(answer.size());
   for (const auto& handle : answer) answered.push_back(handle.Get());
   EXPECT_EQ(answered, expected);
 

@@ -93,10 +93,11 @@ TEST(RetrieveMetaObject, KeepsOneDescriptorPerNameAcrossThreads) {
   std::atomic<bool> go{false};
   std::vector<VORMetaClass*> seen(8, nullptr);
   std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < seen.size(); ++i)
-    threads.emplace_back([&, i] {
+  threads.reserve(seen.size());
+  for (VORMetaClass*& result : seen)
+    threads.emplace_back([&] {
       while (!go.load()) std::this_thread::yield();
-      seen[i] = fct_RetrieveMetaObject("VORRshRuntimeProbe", VORTypeImplementation,
+      result = fct_RetrieveMetaObject("VORRshRuntimeProbe", VORTypeImplementation,
                                        VORNotification::MetaObject(), "VORNull", "VORProbeFW", 16);
     });
   go = true;
@@ -147,6 +148,8 @@ TEST(SubscriberCallbacks, RemovingDropsOnlyThatSubscribersCallbacksOnThatPublish
 class Tracked : public VORBaseUnknown {
 public:
   explicit Tracked(bool* iDestroyed) : _Destroyed(iDestroyed) {}
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked&) = delete;
   ~Tracked() override { *_Destroyed = true; }
 
 private:

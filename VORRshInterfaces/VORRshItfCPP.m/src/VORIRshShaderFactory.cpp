@@ -6,18 +6,14 @@ VORRSH_DEFINE_NAMED_CLASS(VORIRshShaderFactory, VORBaseUnknown)
 
 VORIRshShaderFactory::VORIRshShaderFactory() : VORBaseUnknown() {}
 
-VORIRshShaderFactory::VORIRshShaderFactory(const VORIRshShaderFactory& iSource)
-    : VORBaseUnknown(iSource) {}
+VORIRshShaderFactory::VORIRshShaderFactory(const VORIRshShaderFactory&) = default;
 
 VORIRshShaderFactory::VORIRshShaderFactory(VORIRshShaderFactory&& iSource)
     : VORBaseUnknown(iSource) {}
 
 VORIRshShaderFactory::~VORIRshShaderFactory() = default;
 
-VORIRshShaderFactory& VORIRshShaderFactory::operator=(const VORIRshShaderFactory& iSource) {
-  VORBaseUnknown::operator=(iSource);
-  return *this;
-}
+VORIRshShaderFactory& VORIRshShaderFactory::operator=(const VORIRshShaderFactory&) = default;
 
 VORIRshShaderFactory& VORIRshShaderFactory::operator=(VORIRshShaderFactory&& iSource) {
   VORBaseUnknown::operator=(iSource);

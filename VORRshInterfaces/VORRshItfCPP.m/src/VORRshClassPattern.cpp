@@ -15,7 +15,7 @@ VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID, const
 
   // The class-level operator new yields null instead of throwing; a throwing constructor has the
   // storage given back by the new-expression itself.
-  VORMetaClass* created =
+  auto* created =
       new VORMetaClass(&iIID, iName, VORBaseUnknown::MetaObject(), nullptr, VORTypeInterface);
   if (!created) throw std::bad_alloc();
 

@@ -21,10 +21,10 @@ consteval GUID ParseGUID(const char* iText) {
   };
   if (*iText == '{') ++iText;
   unsigned char bytes[16] = {};
-  for (int i = 0; i < 16; ++i) {
+  for (unsigned char& byte : bytes) {
     if (*iText == '-') ++iText;
     const unsigned high = nibble(*iText++);
-    bytes[i] = static_cast<unsigned char>(high << 4 | nibble(*iText++));
+    byte = static_cast<unsigned char>(high << 4 | nibble(*iText++));
   }
   GUID id{};
   id.Data1 = static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
@@ -52,13 +52,10 @@ VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName, VORMetaC
   constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText);                                  \
   VORMetaClass* Itf::meta_object = nullptr;                                                    \
   Itf::Itf() : VORBaseUnknown() {}                                                             \
-  Itf::Itf(const Itf& iSource) : VORBaseUnknown(iSource) {}                                    \
+  Itf::Itf(const Itf&) = default;                                                              \
   Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}                                         \
   Itf::~Itf() = default;                                                                       \
-  Itf& Itf::operator=(const Itf& iSource) {                                                    \
-    VORBaseUnknown::operator=(iSource);                                                        \
-    return *this;                                                                              \
-  }                                                                                            \
+  Itf& Itf::operator=(const Itf&) = default;                                                   \
   Itf& Itf::operator=(Itf&& iSource) {                                                         \
     VORBaseUnknown::operator=(iSource);                                                        \
     return *this;                                                                              \

@@ -60,20 +60,13 @@ void VORRshShaderPublisherEvents::UNBIND_CALLBACK(const VORIRshShaderPublisher_v
 }
 
 VORRshParameterPublisherEvents& VORRshParameterPublisherEvents::operator=(
-    const VORRshParameterPublisherEvents&) {
-  return *this;
-}
+    const VORRshParameterPublisherEvents&) = default;
 
 VORRshParameterPublisherEvents& VORRshParameterPublisherEvents::operator=(
-    VORRshParameterPublisherEvents&&) {
-  return *this;
-}
+    VORRshParameterPublisherEvents&&) = default;
 
 VORRshShaderPublisherEvents& VORRshShaderPublisherEvents::operator=(
-    const VORRshShaderPublisherEvents&) {
-  return *this;
-}
+    const VORRshShaderPublisherEvents&) = default;
 
-VORRshShaderPublisherEvents& VORRshShaderPublisherEvents::operator=(VORRshShaderPublisherEvents&&) {
-  return *this;
-}
+VORRshShaderPublisherEvents& VORRshShaderPublisherEvents::operator=(
+    VORRshShaderPublisherEvents&&) = default;

@@ -4,14 +4,10 @@
 #include "VORString.h"
 
 VORRshReaderParameterCollectionByName& VORRshReaderParameterCollectionByName::operator=(
-    const VORRshReaderParameterCollectionByName&) {
-  return *this;
-}
+    const VORRshReaderParameterCollectionByName&) = default;
 
 VORRshReaderParameterCollectionByName& VORRshReaderParameterCollectionByName::operator=(
-    VORRshReaderParameterCollectionByName&&) {
-  return *this;
-}
+    VORRshReaderParameterCollectionByName&&) = default;
 
 VORRshParameterNameTable VORRshReaderParameterCollectionByName::operator()(
     const VORIRshShader& iShader) const {
@@ -28,8 +24,8 @@ VORRshParameterNameTable VORRshReaderParameterCollectionByName::operator()(
 
 VORIRshParameter_var VORRshReaderParameterCollectionByName::operator()(const Table& iTable,
                                                                         const char* const iName) const {
-  if (!iName) return VORIRshParameter_var();
+  if (!iName) return {};
   const auto found = iTable.find(std::string(iName));
-  if (found == iTable.end()) return VORIRshParameter_var();
+  if (found == iTable.end()) return {};
   return found->second;
 }

@@ -18,7 +18,7 @@ VORIRshParameter_var TheOnlyQualifying(const Selection& iCandidates, Qualifies&&
   VORIRshParameter_var held;
   for (const VORIRshParameter_var& candidate : iCandidates) {
     if (!iQualifies(candidate)) continue;
-    if (held) return VORIRshParameter_var();
+    if (held) return {};
     held = candidate;
   }
   return held;
@@ -27,14 +27,10 @@ VORIRshParameter_var TheOnlyQualifying(const Selection& iCandidates, Qualifies&&
 }  // namespace
 
 VORRshReaderParameterCollectionByTag& VORRshReaderParameterCollectionByTag::operator=(
-    const VORRshReaderParameterCollectionByTag&) {
-  return *this;
-}
+    const VORRshReaderParameterCollectionByTag&) = default;
 
 VORRshReaderParameterCollectionByTag& VORRshReaderParameterCollectionByTag::operator=(
-    VORRshReaderParameterCollectionByTag&&) {
-  return *this;
-}
+    VORRshReaderParameterCollectionByTag&&) = default;
 
 VORRshParameterTagTable VORRshReaderParameterCollectionByTag::operator()(
     const VORIRshShader& iShader) const {
@@ -104,6 +100,6 @@ VORIRshParameter_var VORRshReaderParameterCollectionByTag::only(const Table& iTa
 VORIRshParameter_var VORRshReaderParameterCollectionByTag::unique(const Table& iTable,
                                                                   const Tag& iTag) const {
   const Selection candidates = (*this)(iTable, iTag);
-  if (candidates.size() != 1) return VORIRshParameter_var();
+  if (candidates.size() != 1) return {};
   return candidates.front();
 }

@@ -84,8 +84,8 @@ public:
   static VORMetaClass* MetaObject();
 
 private:
-  ULONG _RefCount;
-  VORBaseUnknown* _Impl;
+  ULONG _RefCount = 1;
+  VORBaseUnknown* _Impl = nullptr;
 };
 #if defined(_WIN32) && defined(__GNUC__)
 #  pragma GCC diagnostic pop
@@ -116,6 +116,7 @@ public:
   }
   /// Holds the other handle's object: AddRef's it first, then releases the former one, so a
   /// handle assigned to itself keeps its object.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): AddRef comes before Release.
   VORBaseUnknown_var& operator=(const VORBaseUnknown_var& iOther) noexcept {
     return *this = iOther._Pointer;
   }

@@ -53,7 +53,7 @@ private:
   VORMetaClass* _Base;
   VORMetaClass* _SecondBase;
   ENUMTypeOfClass _Type;
-  char* _FWname;
+  char* _FWname = nullptr;
 };
 
 /// Files a descriptor in the object model's dictionary under its identifier and class name.

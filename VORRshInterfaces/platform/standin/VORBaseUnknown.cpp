@@ -19,10 +19,12 @@ std::atomic_ref<ULONG> Count(ULONG& iCount) { return std::atomic_ref<ULONG>(iCou
 
 }  // namespace
 
-VORBaseUnknown::VORBaseUnknown() noexcept : _RefCount(1), _Impl(nullptr) {}
+VORBaseUnknown::VORBaseUnknown() noexcept = default;
 
-VORBaseUnknown::VORBaseUnknown(const VORBaseUnknown&) noexcept : IUnknown(), _RefCount(1), _Impl(nullptr) {}
+VORBaseUnknown::VORBaseUnknown(const VORBaseUnknown&) noexcept : IUnknown() {}
 
+// Copies nothing, so assigning an object to itself leaves it as it is.
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
 VORBaseUnknown& VORBaseUnknown::operator=(const VORBaseUnknown&) noexcept { return *this; }
 
 VORBaseUnknown::~VORBaseUnknown() = default;
@@ -98,6 +100,9 @@ int VORBaseUnknown::IsEqual(VORBaseUnknown* iOther) const {
   if (!iOther) return 0;
   void* mine = nullptr;
   void* theirs = nullptr;
+  // IsEqual is const and QueryInterface is not (both signatures are IUnknown's and the object
+  // model's); asking for the identity changes nothing but the count, which is given back below.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   const_cast<VORBaseUnknown*>(this)->QueryInterface(CLSID_VORBaseUnknown, &mine);
   iOther->QueryInterface(CLSID_VORBaseUnknown, &theirs);
   const int same = mine != nullptr && mine == theirs;
@@ -116,7 +121,7 @@ VORMetaClass* VORBaseUnknown::MetaObject() {
   // Built in place on first use and never destroyed, so that descriptors derived from it stay
   // valid through the end of the process. The runtime's own descriptors are not filed.
   alignas(VORMetaClass) static unsigned char storage[sizeof(VORMetaClass)];
-  static VORMetaClass* const descriptor = ::new (static_cast<void*>(storage)) VORMetaClass(
+  static auto* const descriptor = ::new (static_cast<void*>(storage)) VORMetaClass(
       &CLSID_VORBaseUnknown, "VORBaseUnknown", nullptr, nullptr, VORTypeImplementation);
   return descriptor;
 }

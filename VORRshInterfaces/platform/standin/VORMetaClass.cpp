@@ -34,7 +34,7 @@ struct Dictionary {
 };
 
 Dictionary& TheDictionary() {
-  static Dictionary* const dictionary = new Dictionary;
+  static auto* const dictionary = new Dictionary;
   return *dictionary;
 }
 
@@ -49,7 +49,7 @@ struct NamedClasses {
 };
 
 NamedClasses& TheNamedClasses() {
-  static NamedClasses* const classes = new NamedClasses;
+  static auto* const classes = new NamedClasses;
   return *classes;
 }
 
@@ -57,11 +57,11 @@ NamedClasses& TheNamedClasses() {
 GUID IdentifierOfName(const char* iName) {
   std::uint64_t low = 0xcbf29ce484222325ULL;
   std::uint64_t high = 0x84222325cbf29ce4ULL;
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(iName); *p; ++p) {
+  for (const auto* p = reinterpret_cast<const unsigned char*>(iName); *p; ++p) {
     low = (low ^ *p) * 0x100000001b3ULL;
     high = (high ^ *p) * 0x100000001b3ULL ^ (low >> 29);
   }
-  GUID id;
+  GUID id{};
   id.Data1 = static_cast<std::uint32_t>(high >> 32);
   id.Data2 = static_cast<std::uint16_t>(high >> 16);
   id.Data3 = static_cast<std::uint16_t>((high & 0x0FFF) | 0x8000);
@@ -88,8 +88,7 @@ VORMetaClass::VORMetaClass(const GUID* iClassId, const char* iName, VORMetaClass
       _Name(CopyText(iName)),
       _Base(iBase),
       _SecondBase(iSecondBase),
-      _Type(iType),
-      _FWname(nullptr) {}
+      _Type(iType) {}
 
 VORMetaClass::~VORMetaClass() {
   delete[] _Name;
@@ -149,7 +148,7 @@ VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iTy
   auto found = classes.ByName.find(name);
   if (found != classes.ByName.end()) return found->second.MetaObject;
   auto inserted = classes.ByName.emplace(name, NamedClass{IdentifierOfName(name), nullptr}).first;
-  VORMetaClass* created = new VORMetaClass(&inserted->second.ClassId, name, iBase, nullptr, iType);
+  auto* created = new VORMetaClass(&inserted->second.ClassId, name, iBase, nullptr, iType);
   if (!created) {
     classes.ByName.erase(inserted);
     throw std::bad_alloc();

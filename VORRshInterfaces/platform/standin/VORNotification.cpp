@@ -28,7 +28,7 @@ struct Subscriptions {
 };
 
 Subscriptions& TheSubscriptions() {
-  static Subscriptions* const subscriptions = new Subscriptions;
+  static auto* const subscriptions = new Subscriptions;
   return *subscriptions;
 }
 
@@ -38,16 +38,13 @@ VORNotification::VORNotification(int) {}
 
 VORNotification::VORNotification(const VORNotification& iSource) = default;
 
-VORNotification& VORNotification::operator=(const VORNotification& iSource) {
-  VORBaseUnknown::operator=(iSource);
-  return *this;
-}
+VORNotification& VORNotification::operator=(const VORNotification& iSource) = default;
 
 VORNotification::~VORNotification() = default;
 
 VORMetaClass* VORNotification::MetaObject() {
   alignas(VORMetaClass) static unsigned char storage[sizeof(VORMetaClass)];
-  static VORMetaClass* const descriptor = ::new (static_cast<void*>(storage)) VORMetaClass(
+  static auto* const descriptor = ::new (static_cast<void*>(storage)) VORMetaClass(
       &gNotificationClassId, "VORNotification", VORBaseUnknown::MetaObject(), nullptr,
       VORTypeImplementation);
   return descriptor;

@@ -21,7 +21,7 @@ int LengthOf(const char16_t* iText) {
 }
 
 char16_t* CopyUnits(const char16_t* iText, int iLength) {
-  char16_t* copy = new char16_t[static_cast<std::size_t>(iLength) + 1];
+  auto* copy = new char16_t[static_cast<std::size_t>(iLength) + 1];
   if (iLength > 0) std::memcpy(copy, iText, sizeof(char16_t) * static_cast<std::size_t>(iLength));
   copy[iLength] = u'\0';
   return copy;
@@ -157,7 +157,7 @@ VORString VORUnicodeString::ConvertToUTF8() const {
       out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
   }
-  return VORString(out.data(), static_cast<int>(out.size()));
+  return {out.data(), static_cast<int>(out.size())};
 }
 
 bool VORUnicodeString::operator==(const VORUnicodeString& iOther) const noexcept {
