@@ -1,4 +1,5 @@
-// A shader parameter: its name, value and presentation.
+/// \file
+/// A shader parameter: its name, value and presentation.
 #ifndef VORIRshParameter_h
 #define VORIRshParameter_h
 

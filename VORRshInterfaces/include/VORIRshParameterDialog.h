@@ -1,4 +1,5 @@
-// The dialog that edits one shader parameter.
+/// \file
+/// The dialog that edits one shader parameter.
 #ifndef VORIRshParameterDialog_h
 #define VORIRshParameterDialog_h
 
@@ -17,7 +18,8 @@ class VORRSHITF_API VORIRshParameterDialog : public VORBaseUnknown {
   virtual HRESULT SetParameter(VORIRshParameter* iParameter) = 0;
   /// The parameter the dialog edits, with one reference for the caller, or null.
   virtual HRESULT GetParameter(VORIRshParameter*& oParameter) const = 0;
-  /// Creates the dialog's widgets inside a parent frame.
+  /// Creates the dialog's widgets inside a parent frame, which outlives them; no reference is
+  /// taken on it.
   virtual HRESULT Build(VORBaseUnknown* iParentFrame) = 0;
   /// Shows the dialog.
   virtual HRESULT Show() = 0;

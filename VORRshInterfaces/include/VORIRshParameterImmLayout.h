@@ -1,4 +1,5 @@
-// Immediate-mode layout of a parameter's widgets.
+/// \file
+/// Immediate-mode layout of a parameter's widgets.
 #ifndef VORIRshParameterImmLayout_h
 #define VORIRshParameterImmLayout_h
 

@@ -1,4 +1,5 @@
-// The private side of a shader parameter: its tags, owner, connection and document.
+/// \file
+/// The private side of a shader parameter: its tags, owner, connection and document.
 #ifndef VORIRshParameterPrivate_h
 #define VORIRshParameterPrivate_h
 
@@ -45,7 +46,8 @@ class VORRSHITF_API VORIRshParameterPrivate : public VORBaseUnknown {
   virtual HRESULT GetOwnerShader(VORIRshShader*& oShader) const = 0;
   /// The shader connected to the parameter, with one reference for the caller, or null.
   virtual HRESULT GetConnectedShader(VORIRshShader*& oShader) const = 0;
-  /// Connects a shader to the parameter (null disconnects).
+  /// Connects a shader to the parameter (null disconnects): the parameter takes its own
+  /// reference on the new shader and gives back the one on the former.
   virtual HRESULT SetConnectedShader(VORIRshShader* iShader) = 0;
   /// Non-negative when the parameter carries the tag, negative otherwise.
   virtual HRESULT MatchesTag(const Tag& iTag) const = 0;
@@ -61,7 +63,8 @@ class VORRSHITF_API VORIRshParameterPrivate : public VORBaseUnknown {
   virtual HRESULT SetHidden(bool iHidden) = 0;
   /// The document the parameter belongs to, with one reference for the caller, or null.
   virtual HRESULT GetDocument(VORIPLMDmtDocument*& oDocument) const = 0;
-  /// Attaches the parameter to a document (null detaches).
+  /// Attaches the parameter to a document (null detaches); no reference is taken: the document
+  /// outlives what belongs to it.
   virtual HRESULT SetDocument(VORIPLMDmtDocument* iDocument) = 0;
 };
 

@@ -1,4 +1,5 @@
-// The publisher of a parameter's changes.
+/// \file
+/// The publisher of a parameter's changes.
 #ifndef VORIRshParameterPublisher_h
 #define VORIRshParameterPublisher_h
 

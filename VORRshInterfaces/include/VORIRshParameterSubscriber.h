@@ -1,4 +1,5 @@
-// A subscriber to a parameter's changes.
+/// \file
+/// A subscriber to a parameter's changes.
 #ifndef VORIRshParameterSubscriber_h
 #define VORIRshParameterSubscriber_h
 
@@ -13,10 +14,12 @@ VORRSH_DECLARE_IID(VORIRshParameterSubscriber)
 class VORRSHITF_API VORIRshParameterSubscriber : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshParameterSubscriber)
 
-  /// The parameter's value changed; the notification carries the previous and next value.
+  /// The parameter's value changed; the notification carries the previous and next value. Both
+  /// pointers are lent for the call: no reference is taken or given.
   virtual HRESULT OnValueUpdated(VORIRshParameter* iParameter,
                                  const VORNotification* iNotification) = 0;
-  /// The parameter's connection changed; the notification carries both shaders.
+  /// The parameter's connection changed; the notification carries both shaders. Both pointers
+  /// are lent for the call: no reference is taken or given.
   virtual HRESULT OnConnectionUpdated(VORIRshParameter* iParameter,
                                       const VORNotification* iNotification) = 0;
 };

@@ -1,4 +1,5 @@
-// A shader: its identity, its parameters and its connections to other shaders.
+/// \file
+/// A shader: its identity, its parameters and its connections to other shaders.
 #ifndef VORIRshShader_h
 #define VORIRshShader_h
 
@@ -35,14 +36,16 @@ class VORRSHITF_API VORIRshShader : public VORBaseUnknown {
   /// beforehand; a collection handed back belongs to the caller, who deletes it; its elements are
   /// borrowed `VORIRshShader*`.
   virtual HRESULT GetConnectedShaders(VORRawCollPV** oShaders) const = 0;
-  /// Connects `iShader` to the parameter named `iParameterName`.
+  /// Connects `iShader` to the parameter named `iParameterName`; the parameter takes its own
+  /// reference on it.
   virtual HRESULT ConnectShader(const char* iParameterName, VORIRshShader* iShader) = 0;
   /// The shader's parameters. `*oParameters` is set to null by the caller beforehand; on return it
   /// is either null (no parameters) or a collection handed over to the caller, who deletes it,
   /// also after a negative result. Its elements, positions 1 to Size(), are borrowed
   /// `VORBaseUnknown*`, one per parameter; the caller does not release them.
   virtual HRESULT GetParameters(VORRawCollPV** oParameters) const = 0;
-  /// Disconnects the shader connected to the parameter named `iParameterName`.
+  /// Disconnects the shader connected to the parameter named `iParameterName`, giving back the
+  /// parameter's reference on it.
   virtual HRESULT DisconnectShader(const char* iParameterName) = 0;
   /// A new shader with the same type and parameter values, with one reference for the caller.
   virtual HRESULT Clone(VORIRshShader*& oClone) const = 0;

@@ -1,4 +1,5 @@
-// The dialog that edits a whole shader.
+/// \file
+/// The dialog that edits a whole shader.
 #ifndef VORIRshShaderEditorDialog_h
 #define VORIRshShaderEditorDialog_h
 

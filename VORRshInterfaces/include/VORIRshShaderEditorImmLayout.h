@@ -1,4 +1,5 @@
-// Immediate-mode layout of a shader's editor.
+/// \file
+/// Immediate-mode layout of a shader's editor.
 #ifndef VORIRshShaderEditorImmLayout_h
 #define VORIRshShaderEditorImmLayout_h
 
@@ -20,7 +21,7 @@ class VORRSHITF_API VORIRshShaderEditorImmLayout : public VORBaseUnknown {
   virtual HRESULT BeginLayout() = 0;
   /// Ends the frame's layout.
   virtual HRESULT EndLayout() = 0;
-  /// Lays out the widgets of one parameter.
+  /// Lays out the widgets of one parameter; no reference is taken on it.
   virtual HRESULT LayoutParameter(VORIRshParameter* iParameter) = 0;
   /// Lays out the widgets of every parameter of the shader, in the shader's order.
   virtual HRESULT LayoutAllParameters() = 0;

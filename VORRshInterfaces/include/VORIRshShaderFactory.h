@@ -1,4 +1,5 @@
-// The factory of shaders, known to the object model by name.
+/// \file
+/// The factory of shaders, known to the object model by name.
 #ifndef VORIRshShaderFactory_h
 #define VORIRshShaderFactory_h
 
@@ -21,6 +22,7 @@ class VORRSHITF_API VORIRshShaderFactory : public VORBaseUnknown {
   VORIRshShaderFactory(const VORIRshShaderFactory& iSource);
   /// Copies the VORBaseUnknown part of the source: a move copies.
   VORIRshShaderFactory(VORIRshShaderFactory&& iSource);
+  /// Destroys the object, normally from the Release that gives back its last reference.
   ~VORIRshShaderFactory() override;
   /// Assigns the VORBaseUnknown part of the source; returns this object.
   VORIRshShaderFactory& operator=(const VORIRshShaderFactory& iSource);
@@ -38,7 +40,8 @@ class VORRSHITF_API VORIRshShaderFactory : public VORBaseUnknown {
   /// A new parameter with a name and a value type, for building shaders by hand.
   virtual HRESULT CreateParameter(const char* iName, VORRshParameterValueType iType,
                                   VORIRshParameter*& oParameter) = 0;
-  /// A new shader that copies the type and parameter values of another.
+  /// A new shader that copies the type and parameter values of another; no reference is taken
+  /// on the source.
   virtual HRESULT CloneShader(const VORIRshShader& iSource, VORIRshShader*& oShader) = 0;
 };
 

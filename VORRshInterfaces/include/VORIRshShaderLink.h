@@ -1,4 +1,5 @@
-// A connection from a shader to a parameter of another shader.
+/// \file
+/// A connection from a shader to a parameter of another shader.
 #ifndef VORIRshShaderLink_h
 #define VORIRshShaderLink_h
 

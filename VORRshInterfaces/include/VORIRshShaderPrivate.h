@@ -1,4 +1,5 @@
-// The private side of a shader: its document, owner and revision.
+/// \file
+/// The private side of a shader: its document, owner and revision.
 #ifndef VORIRshShaderPrivate_h
 #define VORIRshShaderPrivate_h
 
@@ -14,7 +15,8 @@ class VORRSHITF_API VORIRshShaderPrivate : public VORBaseUnknown {
 
   /// The document the shader belongs to, with one reference for the caller, or null.
   virtual HRESULT GetDocument(VORIPLMDmtDocument*& oDocument) const = 0;
-  /// Attaches the shader to a document (null detaches).
+  /// Attaches the shader to a document (null detaches); no reference is taken: the document
+  /// outlives what belongs to it.
   virtual HRESULT SetDocument(VORIPLMDmtDocument* iDocument) = 0;
   /// The object that owns the shader (a material, a scene), with one reference, or null.
   virtual HRESULT GetOwner(VORBaseUnknown*& oOwner) const = 0;

@@ -1,4 +1,5 @@
-// The publisher of a shader's changes.
+/// \file
+/// The publisher of a shader's changes.
 #ifndef VORIRshShaderPublisher_h
 #define VORIRshShaderPublisher_h
 

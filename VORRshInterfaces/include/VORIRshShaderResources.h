@@ -1,4 +1,5 @@
-// The files a shader uses.
+/// \file
+/// The files a shader uses.
 #ifndef VORIRshShaderResources_h
 #define VORIRshShaderResources_h
 

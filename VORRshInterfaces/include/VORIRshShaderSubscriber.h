@@ -1,4 +1,5 @@
-// A subscriber to a shader's changes.
+/// \file
+/// A subscriber to a shader's changes.
 #ifndef VORIRshShaderSubscriber_h
 #define VORIRshShaderSubscriber_h
 
@@ -13,10 +14,12 @@ VORRSH_DECLARE_IID(VORIRshShaderSubscriber)
 class VORRSHITF_API VORIRshShaderSubscriber : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshShaderSubscriber)
 
-  /// A parameter value of the shader changed; the notification relays the parameter's own.
+  /// A parameter value of the shader changed; the notification relays the parameter's own. Both
+  /// pointers are lent for the call: no reference is taken or given.
   virtual HRESULT OnParameterValueUpdated(VORIRshShader* iShader,
                                           const VORNotification* iNotification) = 0;
-  /// A parameter connection of the shader changed.
+  /// A parameter connection of the shader changed. Both pointers are lent for the call: no
+  /// reference is taken or given.
   virtual HRESULT OnParameterConnectionUpdated(VORIRshShader* iShader,
                                                const VORNotification* iNotification) = 0;
 };

@@ -1,4 +1,5 @@
-// What a renderer supports of shaders.
+/// \file
+/// What a renderer supports of shaders.
 #ifndef VORIRshShaderSupport_h
 #define VORIRshShaderSupport_h
 
@@ -20,7 +21,7 @@ class VORRSHITF_API VORIRshShaderSupport : public VORBaseUnknown {
   virtual HRESULT GetRendererName(VORString& oName) const = 0;
   /// The parameter value types the renderer understands (VORRshParameterValueType values).
   virtual HRESULT GetSupportedValueTypes(VORRawCollint& oTypes) const = 0;
-  /// Non-negative when the renderer can draw this shader as it stands.
+  /// Non-negative when the renderer can draw this shader as it stands; no reference is taken.
   virtual HRESULT ValidateShader(const VORIRshShader& iShader) const = 0;
 };
 

@@ -1,4 +1,5 @@
-// A list of bare VORIRshParameter pointers over the runtime's pointer collection.
+/// \file
+/// A list of bare VORIRshParameter pointers over the runtime's pointer collection.
 #ifndef VORListPtrVORIRshParameter_h
 #define VORListPtrVORIRshParameter_h
 

@@ -1,4 +1,5 @@
-// A list of bare VORIRshParameterPrivate pointers over the runtime's pointer collection.
+/// \file
+/// A list of bare VORIRshParameterPrivate pointers over the runtime's pointer collection.
 #ifndef VORListPtrVORIRshParameterPrivate_h
 #define VORListPtrVORIRshParameterPrivate_h
 

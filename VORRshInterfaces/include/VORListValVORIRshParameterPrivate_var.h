@@ -1,4 +1,5 @@
-// A list of VORIRshParameterPrivate handles, one counted reference per non-empty element.
+/// \file
+/// A list of VORIRshParameterPrivate handles, one counted reference per non-empty element.
 #ifndef VORListValVORIRshParameterPrivate_var_h
 #define VORListValVORIRshParameterPrivate_var_h
 

@@ -1,4 +1,5 @@
-// A list of VORIRshParameter handles, one counted reference per non-empty element.
+/// \file
+/// A list of VORIRshParameter handles, one counted reference per non-empty element.
 #ifndef VORListValVORIRshParameter_var_h
 #define VORListValVORIRshParameter_var_h
 

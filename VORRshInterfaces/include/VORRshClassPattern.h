@@ -1,26 +1,27 @@
-// The two declaration patterns of the framework's classes.
-//
-// An identified interface is an abstract class over VORBaseUnknown with an exported identifier
-// `IID_<Interface>`, a class descriptor created on first use and filed in the dictionary, and a
-// counted handle `<Interface>_var` that casts by the identifier:
-//
-//     VORRSH_DECLARE_IID(VORIRshLight)
-//     class VORRSHITF_API VORIRshLight : public VORBaseUnknown {
-//       VORRSH_DECLARE_INTERFACE(VORIRshLight)
-//     public:
-//       virtual HRESULT GetIntensity(float& oIntensity) const = 0;
-//     };
-//     VORRSH_DECLARE_HANDLE(VORIRshLight)
-//
-// A class known by name (the shader factory, the notifications) has no identifier and no
-// handle; its descriptor is obtained from the runtime by name on first use, and it answers the
-// class-identity questions itself:
-//
-//     class VORRSHITF_API VORRshSomething : public VORNotification {
-//       VORRSH_DECLARE_NAMED_CLASS(VORRshSomething)
-//     public:
-//       ...
-//     };
+/// \file
+/// The two declaration patterns of the framework's classes.
+///
+/// An identified interface is an abstract class over VORBaseUnknown with an exported identifier
+/// `IID_<Interface>`, a class descriptor created on first use and filed in the dictionary, and a
+/// counted handle `<Interface>_var` that casts by the identifier:
+///
+///     VORRSH_DECLARE_IID(VORIRshLight)
+///     class VORRSHITF_API VORIRshLight : public VORBaseUnknown {
+///       VORRSH_DECLARE_INTERFACE(VORIRshLight)
+///     public:
+///       virtual HRESULT GetIntensity(float& oIntensity) const = 0;
+///     };
+///     VORRSH_DECLARE_HANDLE(VORIRshLight)
+///
+/// A class known by name (the shader factory, the notifications) has no identifier and no
+/// handle; its descriptor is obtained from the runtime by name on first use, and it answers the
+/// class-identity questions itself:
+///
+///     class VORRSHITF_API VORRshSomething : public VORNotification {
+///       VORRSH_DECLARE_NAMED_CLASS(VORRshSomething)
+///     public:
+///       ...
+///     };
 #ifndef VORRshClassPattern_h
 #define VORRshClassPattern_h
 
@@ -33,7 +34,9 @@
 #include <utility>
 
 /// Declares the exported identifier of an interface.
-#define VORRSH_DECLARE_IID(Itf) extern VORRSHITF_API IID IID_##Itf;
+#define VORRSH_DECLARE_IID(Itf)                                                                \
+  /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */     \
+  extern VORRSHITF_API IID IID_##Itf;
 
 /// The members every identified interface has: construction, copying and assignment of the
 /// VORBaseUnknown part (a move copies), the class descriptor and the class identity.
@@ -45,6 +48,7 @@ public:                                                                         
   Itf(const Itf& iSource);                                                                     \
   /** Copies the VORBaseUnknown part of the source: a move copies. */                          \
   Itf(Itf&& iSource);                                                                          \
+  /** Destroys the object, normally from the Release that gives back its last reference. */    \
   ~Itf() override;                                                                             \
   /** Assigns the VORBaseUnknown part of the source; returns this object. */                   \
   Itf& operator=(const Itf& iSource);                                                          \
@@ -52,9 +56,9 @@ public:                                                                         
   Itf& operator=(Itf&& iSource);                                                               \
   /** The interface's descriptor; the first call creates it and files it in the dictionary. */ \
   static VORMetaClass* MetaObject();                                                           \
-  /** The identifier held by the descriptor, which is IID_##Itf. */                            \
+  /** The identifier held by the descriptor, the constant IID_##Itf itself. */                 \
   static const GUID& ClassId();                                                                \
-  /** The name held by the descriptor, #Itf. */                                                \
+  /** The name held by the descriptor, "Itf". */                                               \
   static const char* ClassName();                                                              \
                                                                                                \
 private:                                                                                       \
@@ -65,6 +69,8 @@ public:
 /// The counted handle of an interface: empty, or holding one reference on an object's
 /// implementation of the interface.
 #define VORRSH_DECLARE_HANDLE(Itf)                                                             \
+  /** The Itf handle: empty, or holding one reference on an object's implementation of         \
+      the interface, given back when the handle is destroyed or reassigned. */                 \
   class Itf##_var : public VORBaseUnknown_var {                                                \
   public:                                                                                      \
     /** An empty handle. */                                                                    \
@@ -127,7 +133,7 @@ public:                                                                         
   static VORMetaClass* MetaObject();                                                           \
   /** The identifier held by the descriptor (the runtime's). */                                \
   static const GUID& ClassId();                                                                \
-  /** The descriptor's name, #Cls. */                                                          \
+  /** The descriptor's name, "Cls". */                                                         \
   static const char* ClassName();                                                              \
   /** Always null: the object model cannot create objects of this class. */                    \
   static VORBaseUnknown* CreateItself();                                                       \

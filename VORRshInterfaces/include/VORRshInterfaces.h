@@ -1,4 +1,5 @@
-// Every interface of the framework.
+/// \file
+/// Every interface of the framework.
 #ifndef VORRshInterfaces_h
 #define VORRshInterfaces_h
 

@@ -1,4 +1,5 @@
-// Export macro of the VORRshItf library.
+/// \file
+/// Export macro of the VORRshItf library.
 #ifndef VORRshItfExport_h
 #define VORRshItfExport_h
 
@@ -9,6 +10,8 @@
 #    define VORRSHITF_API __declspec(dllimport)
 #  endif
 #else
+/// Marks what the library exports: default visibility on ELF; on Windows, dllexport while the
+/// library is built and dllimport for its users.
 #  define VORRSHITF_API __attribute__((visibility("default")))
 #endif
 

@@ -1,4 +1,5 @@
-// The library's marker export.
+/// \file
+/// The library's marker export.
 #ifndef VORRshItfModule_h
 #define VORRshItfModule_h
 

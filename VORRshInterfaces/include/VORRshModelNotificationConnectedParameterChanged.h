@@ -1,4 +1,5 @@
-// The relay of a change of a parameter connected to another one.
+/// \file
+/// The relay of a change of a parameter connected to another one.
 #ifndef VORRshModelNotificationConnectedParameterChanged_h
 #define VORRshModelNotificationConnectedParameterChanged_h
 

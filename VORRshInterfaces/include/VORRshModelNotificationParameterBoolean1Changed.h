@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's boolean value.
+/// \file
+/// The notification of a change of a parameter's boolean value.
 #ifndef VORRshModelNotificationParameterBoolean1Changed_h
 #define VORRshModelNotificationParameterBoolean1Changed_h
 

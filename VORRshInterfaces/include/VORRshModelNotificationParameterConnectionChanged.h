@@ -1,4 +1,5 @@
-// The notification of a change of the shader connected to a parameter.
+/// \file
+/// The notification of a change of the shader connected to a parameter.
 #ifndef VORRshModelNotificationParameterConnectionChanged_h
 #define VORRshModelNotificationParameterConnectionChanged_h
 

@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's integer value.
+/// \file
+/// The notification of a change of a parameter's integer value.
 #ifndef VORRshModelNotificationParameterIntegral1Changed_h
 #define VORRshModelNotificationParameterIntegral1Changed_h
 

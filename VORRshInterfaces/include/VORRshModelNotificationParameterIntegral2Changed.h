@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's two-component integer value.
+/// \file
+/// The notification of a change of a parameter's two-component integer value.
 #ifndef VORRshModelNotificationParameterIntegral2Changed_h
 #define VORRshModelNotificationParameterIntegral2Changed_h
 

@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's three-component integer value.
+/// \file
+/// The notification of a change of a parameter's three-component integer value.
 #ifndef VORRshModelNotificationParameterIntegral3Changed_h
 #define VORRshModelNotificationParameterIntegral3Changed_h
 

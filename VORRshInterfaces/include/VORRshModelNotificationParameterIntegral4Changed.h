@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's four-component integer value.
+/// \file
+/// The notification of a change of a parameter's four-component integer value.
 #ifndef VORRshModelNotificationParameterIntegral4Changed_h
 #define VORRshModelNotificationParameterIntegral4Changed_h
 

@@ -1,4 +1,5 @@
-// The notification of a change of the document a parameter belongs to.
+/// \file
+/// The notification of a change of the document a parameter belongs to.
 #ifndef VORRshModelNotificationParameterPLMDocumentChanged_h
 #define VORRshModelNotificationParameterPLMDocumentChanged_h
 

@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's floating-point value.
+/// \file
+/// The notification of a change of a parameter's floating-point value.
 #ifndef VORRshModelNotificationParameterScalar1Changed_h
 #define VORRshModelNotificationParameterScalar1Changed_h
 

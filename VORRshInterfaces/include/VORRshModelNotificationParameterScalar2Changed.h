@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's two-component floating-point value.
+/// \file
+/// The notification of a change of a parameter's two-component floating-point value.
 #ifndef VORRshModelNotificationParameterScalar2Changed_h
 #define VORRshModelNotificationParameterScalar2Changed_h
 

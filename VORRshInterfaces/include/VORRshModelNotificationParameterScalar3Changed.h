@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's three-component floating-point value.
+/// \file
+/// The notification of a change of a parameter's three-component floating-point value.
 #ifndef VORRshModelNotificationParameterScalar3Changed_h
 #define VORRshModelNotificationParameterScalar3Changed_h
 

@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's four-component floating-point value.
+/// \file
+/// The notification of a change of a parameter's four-component floating-point value.
 #ifndef VORRshModelNotificationParameterScalar4Changed_h
 #define VORRshModelNotificationParameterScalar4Changed_h
 

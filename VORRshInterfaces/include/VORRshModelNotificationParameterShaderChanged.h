@@ -1,4 +1,5 @@
-// The relay of a change of the shader a parameter concerns.
+/// \file
+/// The relay of a change of the shader a parameter concerns.
 #ifndef VORRshModelNotificationParameterShaderChanged_h
 #define VORRshModelNotificationParameterShaderChanged_h
 

@@ -1,4 +1,5 @@
-// The notification of a change of a parameter's text value.
+/// \file
+/// The notification of a change of a parameter's text value.
 #ifndef VORRshModelNotificationParameterTextChanged_h
 #define VORRshModelNotificationParameterTextChanged_h
 

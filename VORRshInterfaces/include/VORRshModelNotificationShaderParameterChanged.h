@@ -1,4 +1,5 @@
-// The relay of a change of one of a shader's parameters.
+/// \file
+/// The relay of a change of one of a shader's parameters.
 #ifndef VORRshModelNotificationShaderParameterChanged_h
 #define VORRshModelNotificationShaderParameterChanged_h
 

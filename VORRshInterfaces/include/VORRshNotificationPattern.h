@@ -1,24 +1,27 @@
-// The declaration patterns of the framework's notifications and publisher events.
-//
-// A value-change notification is declared by its value type and its number of components; the
-// class gets its class-identity members, its value constructor, copy and move operations, one
-// getter per field and the fields themselves:
-//
-//     class VORRSHITF_API VORRshModelNotificationParameterScalar3Changed : public VORNotification {
-//       VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterScalar3Changed, float, 3)
-//     };
-//
-// A reference-change notification is declared by the interface it refers to:
-//
-//     class VORRSHITF_API VORRshModelNotificationParameterConnectionChanged
-//         : public VORNotification {
-//       VORRSH_DECLARE_REFERENCE_NOTIFICATION(VORRshModelNotificationParameterConnectionChanged,
-//                                             VORIRshShader)
-//     };
-//
-// The relay and UI notifications declare their own fields and accessors after
-// VORRSH_DECLARE_NAMED_CLASS. Publisher events are declared from a list of event names with
-// VORRSH_DECLARE_PUBLISHER_EVENT.
+/// \file
+/// The declaration patterns of the framework's notifications and publisher events.
+///
+/// A value-change notification is declared by its value type and its number of components; the
+/// class gets its class-identity members, its value constructor, copy and move operations, one
+/// getter per field and the fields themselves:
+///
+///     class VORRSHITF_API VORRshModelNotificationParameterScalar3Changed
+///         : public VORNotification {
+///       VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterScalar3Changed,
+///                                         float, 3)
+///     };
+///
+/// A reference-change notification is declared by the interface it refers to:
+///
+///     class VORRSHITF_API VORRshModelNotificationParameterConnectionChanged
+///         : public VORNotification {
+///       VORRSH_DECLARE_REFERENCE_NOTIFICATION(VORRshModelNotificationParameterConnectionChanged,
+///                                             VORIRshShader)
+///     };
+///
+/// The relay and UI notifications declare their own fields and accessors after
+/// VORRSH_DECLARE_NAMED_CLASS. Publisher events are declared from a list of event names with
+/// VORRSH_DECLARE_PUBLISHER_EVENT.
 #ifndef VORRshNotificationPattern_h
 #define VORRshNotificationPattern_h
 
@@ -30,11 +33,14 @@
 /// class, for definitions). Previous components come first, then next ones, each group in the
 /// order X, Y, Z, W; a one-component value has just Previous and Next.
 #define VORRSH_VALUE_FIELDS_1(C, T, First, More) First(C, T, Previous) More(C, T, Next)
+/// The fields of a two-component value, as VORRSH_VALUE_FIELDS_1.
 #define VORRSH_VALUE_FIELDS_2(C, T, First, More)                                               \
   First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, NextX) More(C, T, NextY)
+/// The fields of a three-component value, as VORRSH_VALUE_FIELDS_1.
 #define VORRSH_VALUE_FIELDS_3(C, T, First, More)                                               \
   First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, PreviousZ) More(C, T, NextX)         \
       More(C, T, NextY) More(C, T, NextZ)
+/// The fields of a four-component value, as VORRSH_VALUE_FIELDS_1.
 #define VORRSH_VALUE_FIELDS_4(C, T, First, More)                                               \
   First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, PreviousZ) More(C, T, PreviousW)     \
       More(C, T, NextX) More(C, T, NextY) More(C, T, NextZ) More(C, T, NextW)
@@ -46,15 +52,21 @@
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wignored-qualifiers\"")
 #  define VORRSH_END_CONST_RESULTS _Pragma("GCC diagnostic pop")
 #else
+/// Opens the bracket around the const-qualified getters (nothing on this compiler).
 #  define VORRSH_BEGIN_CONST_RESULTS
+/// Closes the bracket opened by VORRSH_BEGIN_CONST_RESULTS.
 #  define VORRSH_END_CONST_RESULTS
 #endif
 
+/// The value constructor's parameter for the first field.
 #define VORRSH_VALUE_PARAMETER(C, T, Name) const T& i##Name
+/// The value constructor's parameter for a further field, after a comma.
 #define VORRSH_VALUE_MORE_PARAMETER(C, T, Name) , const T& i##Name
+/// The getter of one field, `Get<Name>()`.
 #define VORRSH_VALUE_GETTER(C, T, Name)                                                        \
-  /** The field's value. */                                                                    \
+  /** The notification's Name value (a copy). */                                               \
   const T Get##Name() const;
+/// The member that holds one field, `_<Name>`.
 #define VORRSH_VALUE_FIELD(C, T, Name) T _##Name;
 
 /// The members of a value-change notification whose value has `Arity` components of type `T`.
@@ -68,6 +80,7 @@
   /** Holds the source's values: numbers are copied, a text is taken over and the source's     \
       is left without content. */                                                              \
   Cls(Cls&& iSource);                                                                          \
+  /** Frees the notification's own copies of its values; gives back no reference. */           \
   ~Cls() override;                                                                             \
   /** Replaces the values with copies of the source's; returns this object. */                 \
   Cls& operator=(const Cls& iSource);                                                          \
@@ -114,6 +127,9 @@ public:
 /// declares `static const char* Event()`, which returns the event's name,
 /// "<EventsClass><Event>Evt". The first call creates the event class's descriptor; every call
 /// returns the same pointer, valid until the process ends.
-#define VORRSH_DECLARE_PUBLISHER_EVENT(EventsClass, Event) static const char* Event();
+#define VORRSH_DECLARE_PUBLISHER_EVENT(EventsClass, Event)                                     \
+  /** Returns "EventsClass##Event##Evt", the name of the event, valid until the process ends;  \
+      the first call creates the event class's descriptor. */                                  \
+  static const char* Event();
 
 #endif

@@ -1,4 +1,5 @@
-// The events a parameter publisher raises, and the detaching of a subscriber.
+/// \file
+/// The events a parameter publisher raises, and the detaching of a subscriber.
 #ifndef VORRshParameterPublisherEvents_h
 #define VORRshParameterPublisherEvents_h
 

@@ -1,4 +1,5 @@
-// Value types shared by the parameter interfaces.
+/// \file
+/// Value types shared by the parameter interfaces.
 #ifndef VORRshParameterTypes_h
 #define VORRshParameterTypes_h
 
@@ -23,9 +24,9 @@ enum VORRshParameterValueType : std::int32_t {
 
 /// A parameter's numeric value: up to four components of its value type.
 struct VORRshParameterValue {
-  VORRshParameterValueType Type;
-  std::int32_t Integers[4];
-  float Scalars[4];
+  VORRshParameterValueType Type;  ///< which components are meaningful
+  std::int32_t Integers[4];       ///< the integer or boolean components, from index 0
+  float Scalars[4];               ///< the floating-point components, from index 0
 };
 
 /// How an editor should present a parameter.

@@ -1,4 +1,5 @@
-// Reads a shader's parameters into a table keyed by name, and finds parameters in such a table.
+/// \file
+/// Reads a shader's parameters into a table keyed by name, and finds parameters in such a table.
 #ifndef VORRshReaderParameterCollectionByName_h
 #define VORRshReaderParameterCollectionByName_h
 
@@ -18,9 +19,12 @@ using VORRshParameterNameTable = std::map<std::string, VORIRshParameter_var>;
 /// reader keeps nothing between calls; tables belong to the caller.
 class VORRSHITF_API VORRshReaderParameterCollectionByName {
 public:
+  /// The name table the reader builds and searches.
   using Table = VORRshParameterNameTable;
 
+  /// A reader; it holds no data.
   VORRshReaderParameterCollectionByName() noexcept = default;
+  /// Another reader; nothing is copied.
   VORRshReaderParameterCollectionByName(const VORRshReaderParameterCollectionByName&) noexcept = default;
   /// Does nothing: the reader holds no data. Returns this reader.
   VORRshReaderParameterCollectionByName& operator=(const VORRshReaderParameterCollectionByName& iSource);

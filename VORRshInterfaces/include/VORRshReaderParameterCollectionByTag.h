@@ -1,4 +1,5 @@
-// Reads a shader's parameters into a table keyed by tag, and selects parameters from such a table.
+/// \file
+/// Reads a shader's parameters into a table keyed by tag, and selects parameters from such a table.
 #ifndef VORRshReaderParameterCollectionByTag_h
 #define VORRshReaderParameterCollectionByTag_h
 
@@ -24,11 +25,16 @@ using VORRshParameterTagTable = std::multimap<VORIRshParameterPrivate::Tag, VORI
 /// parameter did.
 class VORRSHITF_API VORRshReaderParameterCollectionByTag {
 public:
+  /// A parameter's role, as its private side reports it.
   using Tag = VORIRshParameterPrivate::Tag;
+  /// The tag table the reader builds and searches.
   using Table = VORRshParameterTagTable;
+  /// Parameters selected from a table, in table order; each handle holds its own reference.
   using Selection = std::vector<VORIRshParameter_var>;
 
+  /// A reader; it holds no data.
   VORRshReaderParameterCollectionByTag() noexcept = default;
+  /// Another reader; nothing is copied.
   VORRshReaderParameterCollectionByTag(const VORRshReaderParameterCollectionByTag&) noexcept = default;
   /// Does nothing: the reader holds no data. Returns this reader.
   VORRshReaderParameterCollectionByTag& operator=(const VORRshReaderParameterCollectionByTag& iSource);

@@ -1,4 +1,5 @@
-// The events a shader publisher raises, and the detaching of a subscriber.
+/// \file
+/// The events a shader publisher raises, and the detaching of a subscriber.
 #ifndef VORRshShaderPublisherEvents_h
 #define VORRshShaderPublisherEvents_h
 

@@ -1,4 +1,5 @@
-// The forwarded request to render a substance graph's input.
+/// \file
+/// The forwarded request to render a substance graph's input.
 #ifndef VORRshUINotificationForwardedRenderRequest_h
 #define VORRshUINotificationForwardedRenderRequest_h
 

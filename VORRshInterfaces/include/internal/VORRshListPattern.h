@@ -1,12 +1,13 @@
-// The declarations shared by the framework's typed lists.
-//
-// A pointer list is a typed face over the runtime's pointer collection: it holds bare interface
-// pointers, takes no reference, and hands every operation to VORRawCollPV. A handle value list
-// holds interface handles, one counted reference per non-empty element, compares elements by the
-// identity of the objects behind them, and manages its own storage:
-//
-//     VORRSH_DECLARE_POINTER_LIST(VORListPtrVORIRshLight, VORIRshLight)
-//     VORRSH_DECLARE_HANDLE_LIST(VORListValVORIRshLight_var, VORIRshLight_var)
+/// \file
+/// The declarations shared by the framework's typed lists.
+///
+/// A pointer list is a typed face over the runtime's pointer collection: it holds bare interface
+/// pointers, takes no reference, and hands every operation to VORRawCollPV. A handle value list
+/// holds interface handles, one counted reference per non-empty element, compares elements by the
+/// identity of the objects behind them, and manages its own storage:
+///
+///     VORRSH_DECLARE_POINTER_LIST(VORListPtrVORIRshLight, VORIRshLight)
+///     VORRSH_DECLARE_HANDLE_LIST(VORListValVORIRshLight_var, VORIRshLight_var)
 #ifndef VORRshListPattern_h
 #define VORRshListPattern_h
 
@@ -23,6 +24,8 @@ struct ListFields;
 /// A list of bare `Itf` pointers over VORRawCollPV, positions 1 to Size(). No operation takes
 /// or gives back a reference on an element.
 #define VORRSH_DECLARE_POINTER_LIST(List, Itf)                                                 \
+  /** A list of bare Itf pointers over VORRawCollPV, positions 1 to Size(). No operation takes \
+      or gives back a reference on an element. */                                              \
   class VORRSHITF_API List : public VORRawCollPV {                                             \
   public:                                                                                      \
     /** An empty list with room for `iInitialAllocation` pointers. */                          \
@@ -95,6 +98,8 @@ struct ListFields;
 /// Every operation taking a handle accepts one that is an element of the same list: the handle's
 /// object and its reference are secured before any slot moves or is emptied.
 #define VORRSH_DECLARE_HANDLE_LIST(List, Handle)                                               \
+  /** A list of Handle elements, positions 1 to Size(): each non-empty element holds one       \
+      reference, given back when it leaves the list. Elements compare by object identity. */   \
   class VORRSHITF_API List : public VORCollecRoot {                                            \
   public:                                                                                      \
     /** An empty list in its inline slot; allocates nothing. */                                \

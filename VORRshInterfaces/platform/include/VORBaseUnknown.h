@@ -1,4 +1,5 @@
-// The root class of the object model and its counted handle.
+/// \file
+/// The root class of the object model and its counted handle.
 #ifndef VORBaseUnknown_h
 #define VORBaseUnknown_h
 
@@ -58,6 +59,7 @@ public:
   /// Interface discovery by class name: "VORBaseUnknown" gives the object itself with one more
   /// reference; other names go to the implementation, if any.
   virtual HRESULT QueryInterface(const char* iInterfaceName, void** ppv);
+  /// Destroys the object; the Release that gives back the last reference calls it.
   virtual ~VORBaseUnknown();
   /// The descriptor of the object's class.
   virtual VORMetaClass* GetMetaObject() const;
@@ -78,6 +80,7 @@ public:
 
   /// Frees an object's storage; objects are deleted through their virtual destructor.
   static void operator delete(void* iStorage) noexcept;
+  /// Storage for a new object; throws std::bad_alloc when none is available.
   static void* operator new(std::size_t iSize);
 
   /// The descriptor of the class "VORBaseUnknown".

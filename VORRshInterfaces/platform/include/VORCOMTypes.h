@@ -1,9 +1,10 @@
-// COM base types used in the object model's signatures.
-//
-// On Windows these are the system's own (IUnknown, GUID and the dispatch types). Elsewhere the
-// declarations below give them the same layout: GUID is the standard 16-byte structure, IUnknown
-// is an abstract class whose first three virtual slots are QueryInterface, AddRef and Release,
-// and result codes are signed 32-bit.
+/// \file
+/// COM base types used in the object model's signatures.
+///
+/// On Windows these are the system's own (IUnknown, GUID and the dispatch types). Elsewhere the
+/// declarations below give them the same layout: GUID is the standard 16-byte structure, IUnknown
+/// is an abstract class whose first three virtual slots are QueryInterface, AddRef and Release,
+/// and result codes are signed 32-bit.
 #ifndef VORCOMTypes_h
 #define VORCOMTypes_h
 
@@ -20,56 +21,65 @@
 /// A 128-bit globally unique identifier in the standard layout: a 32-bit, two 16-bit and eight
 /// 8-bit fields.
 struct GUID {
-  std::uint32_t Data1;
-  std::uint16_t Data2;
-  std::uint16_t Data3;
-  std::uint8_t Data4[8];
+  std::uint32_t Data1;    ///< the first 32 bits
+  std::uint16_t Data2;    ///< the next 16 bits
+  std::uint16_t Data3;    ///< the next 16 bits
+  std::uint8_t Data4[8];  ///< the last 64 bits, byte by byte
 };
 
-using IID = GUID;
-using CLSID = GUID;
-using REFIID = const IID&;
-using REFGUID = const GUID&;
+using IID = GUID;             ///< an interface identifier
+using CLSID = GUID;           ///< a class identifier
+using REFIID = const IID&;    ///< an interface identifier passed by reference
+using REFGUID = const GUID&;  ///< an identifier passed by reference
 
 /// Result code: signed 32-bit, negative meaning failure.
 using HRESULT = std::int32_t;
-using ULONG = std::uint32_t;
-using UINT = unsigned int;
-using LCID = std::uint32_t;
-using DISPID = std::int32_t;
-using OLECHAR = char16_t;
-using LPOLESTR = OLECHAR*;
+using ULONG = std::uint32_t;  ///< unsigned 32-bit: reference counts
+using UINT = unsigned int;    ///< unsigned int of the dispatch operations
+using LCID = std::uint32_t;   ///< locale identifier of the dispatch operations
+using DISPID = std::int32_t;  ///< member identifier of the dispatch operations
+using OLECHAR = char16_t;     ///< UTF-16 code unit of the dispatch operations' names
+using LPOLESTR = OLECHAR*;    ///< NUL-terminated UTF-16 name
 
 struct ITypeInfo;
 struct DISPPARAMS;
 struct tagVARIANT;
-using VARIANT = tagVARIANT;
+using VARIANT = tagVARIANT;  ///< dispatch argument or result; only passed by pointer here
 struct EXCEPINFO;
 
+/// The calling convention of COM operations: the platform's default here.
 #  define STDMETHODCALLTYPE
 
 /// The root of every COM interface: reference counting and interface discovery.
 class IUnknown {
 public:
+  /// Sets `*ppv` to the object's implementation of `iid` with one more reference for the caller,
+  /// who releases it; on failure sets it to null and returns a negative code.
   virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) = 0;
+  /// Takes one more reference on the object; returns the new count.
   virtual ULONG STDMETHODCALLTYPE AddRef() = 0;
+  /// Gives one reference back; the last one deletes the object. Returns the new count.
   virtual ULONG STDMETHODCALLTYPE Release() = 0;
 
 protected:
+  /// Constructs the interface part of a derived object; it holds no data.
   IUnknown() = default;
+  /// Copies nothing: the interface part holds no data.
   IUnknown(const IUnknown&) = default;
+  /// Assigns nothing: the interface part holds no data; returns this object.
   IUnknown& operator=(const IUnknown&) = default;
+  /// Not virtual: objects are deleted through their own classes' destructors.
   ~IUnknown() = default;
 };
 
-#  define S_OK ((HRESULT)0)
-#  define S_FALSE ((HRESULT)1)
-#  define E_NOTIMPL ((HRESULT)0x80004001)
-#  define E_NOINTERFACE ((HRESULT)0x80004002)
-#  define E_POINTER ((HRESULT)0x80004003)
-#  define E_FAIL ((HRESULT)0x80004005)
-#  define E_INVALIDARG ((HRESULT)0x80070057)
-#  define E_OUTOFMEMORY ((HRESULT)0x8007000E)
+#  define S_OK ((HRESULT)0)                    ///< success
+#  define S_FALSE ((HRESULT)1)                 ///< success, answering "no"
+#  define E_NOTIMPL ((HRESULT)0x80004001)      ///< failure: the operation is not implemented
+#  define E_NOINTERFACE ((HRESULT)0x80004002)  ///< failure: the object lacks the interface
+#  define E_POINTER ((HRESULT)0x80004003)      ///< failure: a required pointer is null
+#  define E_FAIL ((HRESULT)0x80004005)         ///< failure, unspecified
+#  define E_INVALIDARG ((HRESULT)0x80070057)   ///< failure: an argument is invalid
+#  define E_OUTOFMEMORY ((HRESULT)0x8007000E)  ///< failure: no memory
 
 #endif
 

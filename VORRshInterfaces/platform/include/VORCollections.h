@@ -1,4 +1,5 @@
-// Raw collections of the object model: pointers, integers, the collection root and a hash set.
+/// \file
+/// Raw collections of the object model: pointers, integers, the collection root and a hash set.
 #ifndef VORCollections_h
 #define VORCollections_h
 
@@ -16,9 +17,13 @@ enum MemoryHandling : int {
 /// Empty root class of the collections.
 class VOR_RUNTIME_API VORCollecRoot {
 public:
+  /// The root part of a collection; it holds nothing.
   VORCollecRoot() noexcept = default;
+  /// Copies nothing: the root holds nothing.
   VORCollecRoot(const VORCollecRoot&) noexcept = default;
+  /// Assigns nothing: the root holds nothing. Returns this object.
   VORCollecRoot& operator=(const VORCollecRoot&) noexcept = default;
+  /// Lets a collection be deleted through a pointer to the root.
   virtual ~VORCollecRoot();
 };
 
@@ -115,9 +120,9 @@ public:
                            VORRawCollPV& ioResult);
 
 protected:
-  int _Size;
-  int _Capacity;
-  void** _Block;
+  int _Size;      ///< the number of pointers held
+  int _Capacity;  ///< the number of slots in `_Block`
+  void** _Block;  ///< the slots, from malloc; null when there are none
 
 private:
   /// Makes room for `iNeeded` pointers, keeping the current ones; throws before changing anything.
@@ -131,13 +136,17 @@ class VOR_RUNTIME_API VORRawCollint : public VORCollecRoot {
 public:
   /// An empty collection with room for `iInitialAllocation` ints.
   explicit VORRawCollint(int iInitialAllocation = 0);
+  /// A copy holding the same ints in the same order.
   VORRawCollint(const VORRawCollint& iSource);
   /// Takes over the source's storage; the source is left empty.
   VORRawCollint(VORRawCollint&& iSource) noexcept;
   /// A collection holding the first `iCount` ints of `iArray`, in order.
   VORRawCollint(const int* iArray, int iCount);
+  /// Frees the collection's storage.
   ~VORRawCollint() override;
+  /// Holds the same ints as `iSource`, in order; returns this collection.
   VORRawCollint& operator=(const VORRawCollint& iSource);
+  /// Exchanges the two collections' contents; returns this collection.
   VORRawCollint& operator=(VORRawCollint&& iSource) noexcept;
 
   /// The number of ints.
@@ -159,13 +168,17 @@ private:
 /// table never owns its elements.
 class VOR_RUNTIME_API VORHashTable {
 public:
+  /// Hashes an element; equal elements must hash alike.
   using HashFunction = unsigned int (*)(const void*);
+  /// Compares two elements: 0 when they are equal.
   using CompareFunction = int (*)(const void*, const void*);
 
   /// An empty set with room for about `iInitialSize` elements before it grows. `iCompare`
   /// gives 0 for equal elements.
   VORHashTable(HashFunction iHash, CompareFunction iCompare, int iInitialSize);
+  /// Not copyable.
   VORHashTable(const VORHashTable&) = delete;
+  /// Not assignable.
   VORHashTable& operator=(const VORHashTable&) = delete;
   /// Frees the table, not the elements.
   ~VORHashTable();

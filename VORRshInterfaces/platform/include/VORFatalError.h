@@ -1,4 +1,5 @@
-// The object model's report of a broken contract.
+/// \file
+/// The object model's report of a broken contract.
 #ifndef VORFatalError_h
 #define VORFatalError_h
 

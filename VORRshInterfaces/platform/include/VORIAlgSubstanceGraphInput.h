@@ -1,4 +1,5 @@
-// The graph-input interface of the host's substance-graph framework.
+/// \file
+/// The graph-input interface of the host's substance-graph framework.
 #ifndef VORIAlgSubstanceGraphInput_h
 #define VORIAlgSubstanceGraphInput_h
 

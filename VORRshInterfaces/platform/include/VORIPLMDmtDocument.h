@@ -1,4 +1,5 @@
-// The document interface of the host's document-management framework.
+/// \file
+/// The document interface of the host's document-management framework.
 #ifndef VORIPLMDmtDocument_h
 #define VORIPLMDmtDocument_h
 

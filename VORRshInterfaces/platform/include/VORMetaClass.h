@@ -1,4 +1,5 @@
-// Class descriptors, the dictionary and the object model's dynamic cast.
+/// \file
+/// Class descriptors, the dictionary and the object model's dynamic cast.
 #ifndef VORMetaClass_h
 #define VORMetaClass_h
 
@@ -28,8 +29,11 @@ public:
   /// and the kind of class. The name is copied.
   VORMetaClass(const GUID* iClassId, const char* iName, VORMetaClass* iBase,
                VORMetaClass* iSecondBase, ENUMTypeOfClass iType);
+  /// Not copyable: a class has one descriptor.
   VORMetaClass(const VORMetaClass&) = delete;
+  /// Not assignable: a class has one descriptor.
   VORMetaClass& operator=(const VORMetaClass&) = delete;
+  /// Frees the copied names. The runtime never destroys a descriptor it handed out.
   ~VORMetaClass();
 
   /// The class identifier.
@@ -57,7 +61,7 @@ private:
 };
 
 /// Files a descriptor in the object model's dictionary under its identifier and class name.
-/// Returns a result code, negative on failure.
+/// Returns a result code, negative on failure. Takes no ownership of the descriptor.
 VOR_RUNTIME_API HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind,
                                       const char* iClassName, const char* iAccessorName,
                                       void* iReserved1, VORMetaClass* iMetaObject,
@@ -68,6 +72,8 @@ VOR_RUNTIME_API HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind,
 /// the dictionary. Nothing happens at destruction.
 class VOR_RUNTIME_API VORFillDictionary {
 public:
+  /// Files `iMetaObject` in the dictionary under `iClassId` with the kind `iKind`; `iExtra` is
+  /// reserved. Takes no ownership: the descriptor must live until the process ends.
   VORFillDictionary(const GUID& iClassId, const GUID& iKind, VORMetaClass* iMetaObject,
                     void* iExtra);
 };

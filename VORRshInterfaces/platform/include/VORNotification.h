@@ -1,4 +1,5 @@
-// The root of notifications, and the subscriber callbacks of the publish and subscribe mechanism.
+/// \file
+/// The root of notifications, and the subscriber callbacks of the publish and subscribe mechanism.
 #ifndef VORNotification_h
 #define VORNotification_h
 
@@ -7,10 +8,13 @@
 /// Root class of the objects that announce a change to subscribers.
 class VOR_RUNTIME_API VORNotification : public VORBaseUnknown {
 public:
-  /// A notification; `iFlag` is reserved and given as 0.
+  /// A notification with one reference, owned by the creator; `iFlag` is reserved and given as 0.
   explicit VORNotification(int iFlag);
+  /// A new notification with one reference, owned by the creator; no counting is copied.
   VORNotification(const VORNotification& iSource);
+  /// Keeps this notification's reference count; returns this object.
   VORNotification& operator=(const VORNotification& iSource);
+  /// Destroys the notification; the Release that gives back the last reference calls it.
   ~VORNotification() override;
 
   /// The descriptor of the class "VORNotification", whose base is `VORBaseUnknown`'s.
@@ -28,12 +32,12 @@ VOR_RUNTIME_API void AddSubscriberCallback(VORBaseUnknown* iSubscriber,
                                            VORBaseUnknown* iPublisher, const char* iEventName,
                                            VORSubscriberCallback iCallback, void* iData);
 
-/// Drops every callback that `iSubscriber` registered on `iPublisher`.
+/// Drops every callback that `iSubscriber` registered on `iPublisher`. No reference changes.
 VOR_RUNTIME_API void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber,
                                                VORBaseUnknown* iPublisher);
 
 /// Calls, in registration order, every callback registered on `iPublisher` for `iEventName`;
-/// returns how many were called.
+/// returns how many were called. No reference is taken on the publisher or the notification.
 VOR_RUNTIME_API int DispatchEvent(VORBaseUnknown* iPublisher, const char* iEventName,
                                   VORNotification* iNotification);
 

@@ -1,4 +1,5 @@
-// Export macro of the object-model runtime library.
+/// \file
+/// Export macro of the object-model runtime library.
 #ifndef VORRuntimeExport_h
 #define VORRuntimeExport_h
 
@@ -9,6 +10,8 @@
 #    define VOR_RUNTIME_API __declspec(dllimport)
 #  endif
 #else
+/// Marks what the runtime exports: default visibility on ELF; on Windows, dllexport while the
+/// runtime is built and dllimport for its users.
 #  define VOR_RUNTIME_API __attribute__((visibility("default")))
 #endif
 

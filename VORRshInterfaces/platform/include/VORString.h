@@ -1,4 +1,5 @@
-// Strings of the system string library: 8-bit text and Unicode text.
+/// \file
+/// Strings of the system string library: 8-bit text and Unicode text.
 #ifndef VORString_h
 #define VORString_h
 
@@ -14,9 +15,14 @@ public:
   VORString(const char* iText);
   /// A copy of the first `iLength` bytes of `iBytes`, NUL bytes included.
   VORString(const char* iBytes, int iLength);
+  /// An independent copy of the source's bytes.
   VORString(const VORString& iSource);
+  /// Frees the bytes.
   ~VORString();
+  /// Replaces the content with a copy of the source's bytes; returns this string.
   VORString& operator=(const VORString& iSource);
+  /// Replaces the content with a copy of the NUL-terminated text (null empties it); returns
+  /// this string.
   VORString& operator=(const char* iText);
 
   /// The content as NUL-terminated 8-bit text; never null, valid while the string lives unchanged.
@@ -52,6 +58,7 @@ public:
   VORUnicodeString(VORUnicodeString&& iSource) noexcept : _Content(iSource._Content) {
     iSource._Content = nullptr;
   }
+  /// Frees the content.
   ~VORUnicodeString();
   /// Replaces the content with an independent copy of the source's.
   VORUnicodeString& operator=(const VORUnicodeString& iSource);
@@ -71,6 +78,7 @@ public:
   VORString ConvertToUTF8() const;
   /// True when both strings hold the same code units (no content equals empty).
   bool operator==(const VORUnicodeString& iOther) const noexcept;
+  /// True when the strings hold different code units.
   bool operator!=(const VORUnicodeString& iOther) const noexcept { return !(*this == iOther); }
 
 private:
