@@ -48,6 +48,8 @@ private:
 };
 
 // The baseline's smart pointer: a copy AddRef's, destruction releases, a move does not count.
+// Assignment takes its argument by value, so one operator serves copies and moves.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class Counted {
 public:
   Counted() noexcept = default;
@@ -73,6 +75,7 @@ private:
 const std::vector<CountedParameter*>& Pool() {
   static const std::vector<CountedParameter*> pool = [] {
     std::vector<CountedParameter*> objects;
+    objects.reserve(1'000'000);
     for (int i = 0; i < 1'000'000; ++i) objects.push_back(new CountedParameter);
     return objects;
   }();
@@ -124,6 +127,7 @@ void BaseAppend(benchmark::State& state) {
   const auto pointers = Pointers(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::vector<Counted> vector;
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation): grows as our list does
     for (const Counted& pointer : pointers) vector.push_back(pointer);
     benchmark::DoNotOptimize(vector.data());
   }
@@ -167,6 +171,7 @@ void BaseIndexedReadOf(benchmark::State& state) {
 void OursCopy(benchmark::State& state) {
   const List list = ListOf(Handles(static_cast<int>(state.range(0))));
   for (auto _ : state) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is measured
     const List copy(list);
     benchmark::DoNotOptimize(copy.Storage());
   }
@@ -177,6 +182,7 @@ void BaseCopyOf(benchmark::State& state) {
   const auto pointers = Pointers(static_cast<int>(state.range(0)));
   const Vector vector(pointers.begin(), pointers.end());
   for (auto _ : state) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is measured
     const Vector copy(vector);
     benchmark::DoNotOptimize(copy.data());
   }
@@ -187,6 +193,7 @@ void BaseCopyOf(benchmark::State& state) {
 
 std::vector<int> HalfRepeats(int iCount) {
   std::vector<int> order;
+  order.reserve(static_cast<std::size_t>(iCount));
   for (int i = 0; i < iCount; ++i) order.push_back(i % (iCount / 2));
   std::mt19937 random(7);
   std::shuffle(order.begin(), order.end(), random);
@@ -242,9 +249,10 @@ public:
 
 std::pair<IdentityLists, IdentityLists> Overlapping(int iCount) {
   std::pair<IdentityLists, IdentityLists> lists;
+  const auto half = static_cast<std::size_t>(iCount / 2);
   for (int i = 0; i < iCount; ++i) {
     lists.first.Append(H(Pool()[static_cast<std::size_t>(i)]));
-    lists.second.Append(H(Pool()[static_cast<std::size_t>(i + iCount / 2)]));
+    lists.second.Append(H(Pool()[static_cast<std::size_t>(i) + half]));
   }
   return lists;
 }

@@ -80,6 +80,8 @@ public:
     }
   }
 
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
   ~Session() {
     for (auto& list : _Lists) list.RemoveAll(VORCollec::ReleaseMemory);
     if (_Objects.Refs() != 0) Mismatch("references after emptying", _Step);
@@ -300,12 +302,13 @@ private:
           else break;
         } else if (!first.Items.empty() && !second.Items.empty()) {
           std::vector<Ptr> common;
-          for (auto it = first.Items.rbegin(); it != first.Items.rend(); ++it)
-            for (Ptr candidate : second.Items)
-              if (IdentityOf(candidate) == IdentityOf(*it)) {
-                common.push_back(*it);
-                break;
-              }
+          std::for_each(first.Items.rbegin(), first.Items.rend(), [&](Ptr item) {
+            const auto sameIdentity = [&](Ptr candidate) {
+              return IdentityOf(candidate) == IdentityOf(item);
+            };
+            if (std::any_of(second.Items.begin(), second.Items.end(), sameIdentity))
+              common.push_back(item);
+          });
           for (Ptr item : common) AppendOne(result, item);
         }
         List::Intersection(list, other, _Lists[iThird]);
@@ -313,9 +316,9 @@ private:
       }
       case 20:
         list.QuickSort([](H* iA, H* iB) {
-          return std::less<Ptr>()(iA->Get(), iB->Get()) ? -1 : std::less<Ptr>()(iB->Get(), iA->Get()) ? 1 : 0;
+          return std::less<>()(iA->Get(), iB->Get()) ? -1 : std::less<>()(iB->Get(), iA->Get()) ? 1 : 0;
         });
-        std::sort(model.Items.begin(), model.Items.end(), std::less<Ptr>());
+        std::sort(model.Items.begin(), model.Items.end(), std::less<>());
         break;
       case 21: {
         const bool equal = _Models[iTarget].Items == otherModel.Items;

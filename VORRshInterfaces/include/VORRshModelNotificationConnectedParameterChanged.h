@@ -10,6 +10,7 @@ class VORIRshParameter;
 /// Relays a notification raised by a parameter connected to a main parameter: it carries the
 /// main parameter, the connected parameter and the notification. It owns none of them: whoever
 /// creates it keeps the three alive while it, or a copy, is in use.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshModelNotificationConnectedParameterChanged : public VORNotification {
   VORRSH_DECLARE_NAMED_CLASS(VORRshModelNotificationConnectedParameterChanged)
 

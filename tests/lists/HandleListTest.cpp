@@ -92,6 +92,7 @@ protected:
   /// `iCount` new parameters.
   std::vector<VORIRshParameter*> Make(int iCount) {
     std::vector<VORIRshParameter*> made;
+    made.reserve(static_cast<std::size_t>(iCount));
     for (int i = 0; i < iCount; ++i) made.push_back(P(objects.Make()));
     return made;
   }
@@ -137,10 +138,12 @@ TEST_F(HandleList, CopyHasExactlyAsManySlotsAndOneMoreReferenceEach) {
   List source(8);
   Fill(source, elements);
   {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
     List copy(source);
     EXPECT_EQ(CapacityOf(copy), 3);
     EXPECT_EQ(Held(copy), AsHeld(elements));
     EXPECT_EQ(objects.Refs(), 6);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
     List second(copy);
     EXPECT_EQ(objects.Refs(), 9);
   }
@@ -151,6 +154,7 @@ TEST_F(HandleList, CopyHasExactlyAsManySlotsAndOneMoreReferenceEach) {
   EXPECT_TRUE(IsInline(singleCopy));
   EXPECT_EQ(Held(singleCopy), AsHeld({elements[0]}));
   const List six(6);
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
   const List emptyCopy(six);
   EXPECT_TRUE(IsInline(emptyCopy));
 }
@@ -677,12 +681,12 @@ TEST_F(HandleList, QuickSortPassesPointersToSlots) {
   List list;
   Fill(list, {e[3], e[0], e[4], e[1], e[2]});
   list.QuickSort([](H* iA, H* iB) {
-    return std::less<VORIRshParameter*>()(iA->Get(), iB->Get())   ? -1
-           : std::less<VORIRshParameter*>()(iB->Get(), iA->Get()) ? 1
-                                                                  : 0;
+    return std::less<>()(iA->Get(), iB->Get())   ? -1
+           : std::less<>()(iB->Get(), iA->Get()) ? 1
+                                                 : 0;
   });
   auto sorted = AsHeld(e);
-  std::sort(sorted.begin(), sorted.end(), std::less<VORBaseUnknown*>());
+  std::sort(sorted.begin(), sorted.end(), std::less<>());
   EXPECT_EQ(Held(list), sorted);
   EXPECT_EQ(objects.Refs(), 5);
 }

@@ -102,7 +102,7 @@ struct ListFields {
 template <class List>
 ListFields FieldsOf(const List& iList) {
   static_assert(sizeof(List) == sizeof(ListFields), "vptr, _Size, _Capacity, _Inline, _Storage");
-  ListFields fields;
+  ListFields fields{};
   std::memcpy(static_cast<void*>(&fields), static_cast<const void*>(&iList), sizeof fields);
   return fields;
 }
@@ -148,9 +148,9 @@ inline std::string FatalLine(const std::string& iMessage, const std::string& iSo
 }
 
 inline const std::string kParameterUnit =
-    "VORRshInterfaces\\VORRshItfCPP.m\\src\\VORListOfVORIRshParameter";
+    R"(VORRshInterfaces\VORRshItfCPP.m\src\VORListOfVORIRshParameter)";
 inline const std::string kParameterPrivateUnit =
-    "VORRshInterfaces\\VORRshItfCPP.m\\src\\VORListOfVORIRshParameterPrivate";
+    R"(VORRshInterfaces\VORRshItfCPP.m\src\VORListOfVORIRshParameterPrivate)";
 
 }  // namespace listtest
 

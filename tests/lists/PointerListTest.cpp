@@ -47,6 +47,7 @@ TEST_F(PointerList, ConstructionForms) {
   EXPECT_EQ(reserved.Size(), 0);
   const PList fromArray(e.data(), 3);
   EXPECT_EQ(Held(fromArray), std::vector<VORIRshParameter*>(e.begin(), e.begin() + 3));
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
   const PList copy(fromArray);
   EXPECT_EQ(Held(copy), Held(fromArray));
 }
@@ -146,14 +147,14 @@ TEST_F(PointerList, SizeSwapAndFillArray) {
 }
 
 int ByAddress(VORIRshParameter* iA, VORIRshParameter* iB) {
-  return std::less<VORIRshParameter*>()(iA, iB) ? -1 : std::less<VORIRshParameter*>()(iB, iA) ? 1 : 0;
+  return std::less<>()(iA, iB) ? -1 : std::less<>()(iB, iA) ? 1 : 0;
 }
 
 TEST_F(PointerList, SortingAndComparingPassElementsToTheFunction) {
   PList list = Of({e[3], e[0], e[4], e[1], e[2]});
   list.QuickSort(&ByAddress);
   auto sorted = e;
-  std::sort(sorted.begin(), sorted.end(), std::less<VORIRshParameter*>());
+  std::sort(sorted.begin(), sorted.end(), std::less<>());
   EXPECT_EQ(Held(list), sorted);
   const PList low = Of({sorted[0], sorted[1]}), high = Of({sorted[0], sorted[2]});
   EXPECT_LT(PList::Compare(low, high, &ByAddress), 0);

@@ -30,7 +30,11 @@ void CheckPosition(const SlotList& iList, int iPos) noexcept {
   if (iPos < 1 || iPos > iList.Size) Fail(iList, kPositionCheck);
 }
 
-std::size_t Bytes(int iSlots) { return sizeof(Slot) * static_cast<std::size_t>(iSlots); }
+std::size_t Bytes(int iSlots) { return kSlotBytes * static_cast<std::size_t>(iSlots); }
+
+// The bytes of one bucket of an identity table: one IUnknown pointer, not an object.
+// NOLINTNEXTLINE(bugprone-sizeof-expression)
+constexpr std::size_t kBucketBytes = sizeof(IUnknown*);
 
 // Moves slots bytewise, the ranges possibly overlapping; their references move with them.
 void MoveSlots(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
@@ -84,9 +88,9 @@ void Enter(Slot& oSlot, Slot iElement) noexcept {
 // A block of `iCount` slots, not initialised, or all empty when `iZeroed`; throws when none is
 // available.
 Slot* NewBlock(int iCount, bool iZeroed = false) {
-  if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / sizeof(Slot))
+  if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / kSlotBytes)
     throw std::bad_alloc();
-  void* block = iZeroed ? AllocateZeroedListMemory(ListMemoryUse::Slots, static_cast<std::size_t>(iCount), sizeof(Slot))
+  void* block = iZeroed ? AllocateZeroedListMemory(ListMemoryUse::Slots, static_cast<std::size_t>(iCount), kSlotBytes)
                         : AllocateListMemory(ListMemoryUse::Slots, Bytes(iCount));
   if (!block) throw std::bad_alloc();
   return static_cast<Slot*>(block);
@@ -114,11 +118,11 @@ int SumOfSizes(int iA, int iB) {
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
 // (growth leaves it as it was). A heap block grows by realloc, which does all of that.
 void GrowTo(SlotList& ioList, int iCapacity) {
-  Slot* block;
+  Slot* block = nullptr;
   if (ioList.Capacity > 1) {
     // The allocator moves a heap block's bytes itself (a large one without copying); when it
     // has no room the old block stays as it was.
-    if (static_cast<std::size_t>(iCapacity) > SIZE_MAX / sizeof(Slot)) throw std::bad_alloc();
+    if (static_cast<std::size_t>(iCapacity) > SIZE_MAX / kSlotBytes) throw std::bad_alloc();
     block = static_cast<Slot*>(
         ReallocateListMemory(ListMemoryUse::Slots, ioList.Storage, Bytes(iCapacity)));
     if (!block) throw std::bad_alloc();
@@ -163,15 +167,15 @@ class IdentitySet {
 public:
   explicit IdentitySet(int iCount)
       : _Mask(BucketCount(iCount) - 1),
-        _Buckets(ListMemoryUse::MatchTable, sizeof(IUnknown*) * (_Mask + 1)) {
-    std::memset(_Buckets.As<IUnknown*>(), 0, sizeof(IUnknown*) * (_Mask + 1));
+        _Buckets(ListMemoryUse::MatchTable, kBucketBytes * (_Mask + 1)) {
+    std::memset(_Buckets.As<IUnknown*>(), 0, kBucketBytes * (_Mask + 1));
   }
   void Insert(IUnknown* iIdentity) noexcept {
     if (!iIdentity) {
       _HoldsNull = true;
       return;
     }
-    IUnknown** buckets = _Buckets.As<IUnknown*>();
+    auto** buckets = _Buckets.As<IUnknown*>();
     for (std::size_t i = Hash(iIdentity) & _Mask;; i = (i + 1) & _Mask) {
       if (buckets[i] == iIdentity) return;
       if (!buckets[i]) {
@@ -467,7 +471,7 @@ void Max(SlotList& ioList, int iCapacity) {
 
 void Sort(SlotList& ioList, int (*iCompare)(const void*, const void*)) {
   if (ioList.Size > 1)
-    std::qsort(ioList.Storage, static_cast<std::size_t>(ioList.Size), sizeof(Slot), iCompare);
+    std::qsort(ioList.Storage, static_cast<std::size_t>(ioList.Size), kSlotBytes, iCompare);
 }
 
 void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioResult) {
@@ -522,7 +526,7 @@ void FreeStorage(Slot*& ioBlock) noexcept {
 void GetImplementationList(const SlotList& iList, int iCount, IUnknown**& oIdentities) {
   const int count = iCount > 0 ? iCount : 0;
   AdmitListMemory(ListMemoryUse::IdentityArray);
-  IUnknown** identities = new IUnknown*[static_cast<std::size_t>(count)];
+  auto** identities = new IUnknown*[static_cast<std::size_t>(count)];
   for (int k = 0; k < count; ++k)
     identities[k] = k < iList.Size ? IdentityOf(iList.Storage[k]) : nullptr;
   oIdentities = identities;

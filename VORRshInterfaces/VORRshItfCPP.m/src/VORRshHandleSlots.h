@@ -24,6 +24,9 @@ namespace VORRshDetail {
 
 /// One slot: the held interface pointer, null when empty.
 using Slot = VORBaseUnknown*;
+/// The bytes of one slot: the size of an object pointer, not of an object.
+// NOLINTNEXTLINE(bugprone-sizeof-expression)
+inline constexpr std::size_t kSlotBytes = sizeof(Slot);
 
 /// A handle list's fields as the mechanics see them.
 struct SlotList {
@@ -103,7 +106,7 @@ inline void Append(SlotList& ioList, Slot iElement) {
 /// The slot behind a handle; the handle is one pointer, its first and only member.
 template <class Handle>
 Slot* AsSlots(Handle* iHandles) noexcept {
-  static_assert(sizeof(Handle) == sizeof(Slot) && std::is_standard_layout_v<Handle> &&
+  static_assert(sizeof(Handle) == kSlotBytes && std::is_standard_layout_v<Handle> &&
                     std::is_base_of_v<VORBaseUnknown_var, Handle>,
                 "an element handle is one VORBaseUnknown pointer");
   return reinterpret_cast<Slot*>(iHandles);
@@ -126,8 +129,12 @@ struct ListFields {
 
   /// The fields of a list that the operation only reads.
   static SlotList View(const List& iList, const char* iSourceUnit) noexcept {
-    return {iList._Size, iList._Capacity, AsSlots(iList._Storage),
-            AsSlots(const_cast<Handle*>(&iList._Inline)), iSourceUnit};
+    // One field set serves reading and changing operations; a reading one gets it as a const
+    // SlotList& and never writes through the inline slot's address.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
+    auto* const inlineSlot = const_cast<Handle*>(&iList._Inline);
+    return {iList._Size, iList._Capacity, AsSlots(iList._Storage), AsSlots(inlineSlot),
+            iSourceUnit};
   }
 
   /// The fields of a list that the operation changes, written back when it ends.
@@ -151,8 +158,12 @@ struct ListFields {
   // function in use is kept per thread, and a comparison may itself sort.
   static inline thread_local int (*tCompare)(Handle*, Handle*) = nullptr;
   static int CompareSlots(const void* iA, const void* iB) {
+    // The list's comparison takes non-const handle pointers (its signature is exported); qsort
+    // hands out const ones, and the elements are not changed through them.
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-const-cast)
     return tCompare(static_cast<Handle*>(const_cast<void*>(iA)),
                     static_cast<Handle*>(const_cast<void*>(iB)));
+    // NOLINTEND(cppcoreguidelines-pro-type-const-cast)
   }
   static void Sort(SlotList& ioList, int (*iCompare)(Handle*, Handle*)) {
     if (!iCompare) return;

@@ -194,10 +194,10 @@ private:
 
   HashFunction _Hash;
   CompareFunction _Compare;
-  void** _Buckets;
-  unsigned int _Mask;
-  int _Count;
-  bool _HoldsNull;
+  void** _Buckets = nullptr;
+  unsigned int _Mask = 0;
+  int _Count = 0;
+  bool _HoldsNull = false;
 };
 
 #endif

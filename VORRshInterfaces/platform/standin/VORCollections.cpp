@@ -242,7 +242,7 @@ void VORRawCollPV::RemovePosition(int iPos) { RemovePosition(iPos, 1u); }
 
 int VORRawCollPV::RemovePosition(int iPos, unsigned int iCount) {
   if (iPos < 1 || iPos > _Size) FailPosition();
-  const unsigned int available = static_cast<unsigned int>(_Size - iPos + 1);
+  const auto available = static_cast<unsigned int>(_Size - iPos + 1);
   const int count = static_cast<int>(iCount < available ? iCount : available);
   MovePointers(_Block + iPos - 1, _Block + iPos - 1 + count, _Size - (iPos - 1 + count));
   _Size -= count;
@@ -287,7 +287,7 @@ __attribute__((no_sanitize("function")))
 #endif
 int CompareElements(VORRawCollPV::ElementCompare iCompare, const void* iA, const void* iB) {
   if (iCompare) return iCompare(iA, iB);
-  return std::less<const void*>()(iA, iB) ? -1 : std::less<const void*>()(iB, iA) ? 1 : 0;
+  return std::less<>()(iA, iB) ? -1 : std::less<>()(iB, iA) ? 1 : 0;
 }
 
 }  // namespace
@@ -379,7 +379,7 @@ int VORRawCollint::Locate(int iValue, int iStart) const noexcept {
 // Open addressing with linear probing over a power-of-two table kept at most half full; the
 // empty bucket is null, and a null element is remembered apart.
 VORHashTable::VORHashTable(HashFunction iHash, CompareFunction iCompare, int iInitialSize)
-    : _Hash(iHash), _Compare(iCompare), _Buckets(nullptr), _Mask(0), _Count(0), _HoldsNull(false) {
+    : _Hash(iHash), _Compare(iCompare) {
   unsigned int buckets = 8;
   const unsigned int wanted = iInitialSize > 0 ? 2u * static_cast<unsigned int>(iInitialSize) : 0;
   while (buckets < wanted && buckets < (1u << 31)) buckets <<= 1;

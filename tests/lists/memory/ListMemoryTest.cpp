@@ -65,6 +65,7 @@ struct Snapshot {
 
 std::vector<int> Range(int iFrom, int iCount) {
   std::vector<int> range;
+  range.reserve(static_cast<std::size_t>(iCount));
   for (int i = 0; i < iCount; ++i) range.push_back(iFrom + i);
   return range;
 }
