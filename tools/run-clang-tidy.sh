@@ -41,14 +41,14 @@ started=$SECONDS
 
 # Configure only: the compile commands are all clang-tidy needs (the headers' C++17 units are
 # written at configure time).
+mkdir -p "$build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
   -DVORRSH_BUILD_TESTS=ON -DVORRSH_BUILD_EXAMPLES=ON -DVORRSH_BUILD_BENCHMARKS=ON \
-  -DVORRSH_BUILD_FUZZERS=ON >"$build.configure.log" 2>&1 || {
-  cat "$build.configure.log" >&2
+  -DVORRSH_BUILD_FUZZERS=ON >"$build/clang-tidy-configure.log" 2>&1 || {
+  cat "$build/clang-tidy-configure.log" >&2
   exit 2
 }
-rm -f "$build.configure.log"
 
 # Several programs build the list sources and the test kit in; one compile command per file is
 # enough (the library's own, which comes first), and clang-tidy would otherwise check each
