@@ -10,7 +10,7 @@ class VORIRshShader;
 /// Relays a notification raised by a shader, to the subscribers of a parameter it concerns: it
 /// carries the shader and the notification. It owns neither: whoever creates it keeps both alive
 /// while it, or a copy, is in use.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): the exported set.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshModelNotificationParameterShaderChanged : public VORNotification {
   VORRSH_DECLARE_NAMED_CLASS(VORRshModelNotificationParameterShaderChanged)
 

@@ -10,7 +10,7 @@ class VORIRshParameter;
 /// Relays a notification raised by a parameter, to the subscribers of its shader: it carries the
 /// parameter and the notification. It owns neither: whoever creates it keeps both alive while
 /// it, or a copy, is in use.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): the exported set.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshModelNotificationShaderParameterChanged : public VORNotification {
   VORRSH_DECLARE_NAMED_CLASS(VORRshModelNotificationShaderParameterChanged)
 

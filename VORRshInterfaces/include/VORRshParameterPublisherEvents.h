@@ -21,7 +21,7 @@
 /// "VORRshParameterPublisherEvents" followed by the operation's name and "Evt", for example
 /// "VORRshParameterPublisherEventsVALUE_UPDATEDEvt"; the name is also that of a notification
 /// class of the object model, whose descriptor the first call creates.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): the exported set.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshParameterPublisherEvents {
 public:
   VORRSH_PARAMETER_PUBLISHER_EVENTS(VORRSH_DECLARE_PUBLISHER_EVENT)

@@ -17,7 +17,7 @@ using VORRshParameterNameTable = std::map<std::string, VORIRshParameter_var>;
 
 /// Turns a shader's parameter collection into a name table and looks parameters up in it. The
 /// reader keeps nothing between calls; tables belong to the caller.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): the exported set.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshReaderParameterCollectionByName {
 public:
   /// The name table the reader builds and searches.

@@ -23,7 +23,7 @@ using VORRshParameterTagTable = std::multimap<VORIRshParameterPrivate::Tag, VORI
 ///
 /// A null handle from `only` or `unique` means either that nothing matched or that more than one
 /// parameter did.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): the exported set.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshReaderParameterCollectionByTag {
 public:
   /// A parameter's role, as its private side reports it.

@@ -18,7 +18,7 @@
 /// "VORRshShaderPublisherEvents" followed by the operation's name and "Evt", for example
 /// "VORRshShaderPublisherEventsPARAMETER_VALUE_UPDATEDEvt"; the name is also that of a
 /// notification class of the object model, whose descriptor the first call creates.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): the exported set.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshShaderPublisherEvents {
 public:
   VORRSH_SHADER_PUBLISHER_EVENTS(VORRSH_DECLARE_PUBLISHER_EVENT)

@@ -10,7 +10,7 @@ class VORIAlgSubstanceGraphInput;
 /// Forwards a render request from the user interface: it carries the graph input to render. It
 /// does not own it: whoever creates the notification keeps the graph input alive while it, or a
 /// copy, is in use.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): the exported set.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): exported as declared.
 class VORRSHITF_API VORRshUINotificationForwardedRenderRequest : public VORNotification {
   VORRSH_DECLARE_NAMED_CLASS(VORRshUINotificationForwardedRenderRequest)
 
