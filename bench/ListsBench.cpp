@@ -40,7 +40,9 @@ public:
   HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
   HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
   HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override { return E_NOTIMPL; }
+  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
+    return E_NOTIMPL;
+  }
   HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
 
 private:
@@ -160,7 +162,8 @@ void BaseIndexedReadOf(benchmark::State& state) {
   const Vector vector(pointers.begin(), pointers.end());
   for (auto _ : state) {
     std::uintptr_t sum = 0;
-    for (std::size_t i = 0; i < vector.size(); ++i) sum += reinterpret_cast<std::uintptr_t>(vector[i].Get());
+    for (std::size_t i = 0; i < vector.size(); ++i)
+      sum += reinterpret_cast<std::uintptr_t>(vector[i].Get());
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -202,7 +205,8 @@ std::vector<int> HalfRepeats(int iCount) {
 
 void OursRemoveDuplicates(benchmark::State& state) {
   List source;
-  for (int i : HalfRepeats(static_cast<int>(state.range(0)))) source.Append(H(Pool()[static_cast<std::size_t>(i)]));
+  for (int i : HalfRepeats(static_cast<int>(state.range(0))))
+    source.Append(H(Pool()[static_cast<std::size_t>(i)]));
   for (auto _ : state) {
     state.PauseTiming();
     List list(source);
@@ -216,7 +220,8 @@ void OursRemoveDuplicates(benchmark::State& state) {
 }
 void BaseRemoveDuplicates(benchmark::State& state) {
   std::vector<Counted> source;
-  for (int i : HalfRepeats(static_cast<int>(state.range(0)))) source.emplace_back(Pool()[static_cast<std::size_t>(i)]);
+  for (int i : HalfRepeats(static_cast<int>(state.range(0))))
+    source.emplace_back(Pool()[static_cast<std::size_t>(i)]);
   for (auto _ : state) {
     state.PauseTiming();
     std::vector<Counted> vector(source);
@@ -299,23 +304,48 @@ constexpr int kMillion = 1'000'000;
 
 BENCHMARK(OursAppend)->Name("Ours/Append")->Arg(kMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BaseAppend)->Name("Base/Append")->Arg(kMillion)->Unit(benchmark::kMillisecond);
-BENCHMARK(OursAppend)->Name("Ours/AppendInlinedVector")->Arg(kMillion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseAppendInlinedVector)->Name("Base/AppendInlinedVector")->Arg(kMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursAppend)
+    ->Name("Ours/AppendInlinedVector")
+    ->Arg(kMillion)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BaseAppendInlinedVector)
+    ->Name("Base/AppendInlinedVector")
+    ->Arg(kMillion)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(OursIndexedRead)->Name("Ours/IndexedRead")->Arg(kMillion)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BaseIndexedReadOf<std::vector<Counted>>)->Name("Base/IndexedRead")->Arg(kMillion)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OursIndexedRead)->Name("Ours/IndexedReadInlinedVector")->Arg(kMillion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BaseIndexedReadOf<std::vector<Counted>>)
+    ->Name("Base/IndexedRead")
+    ->Arg(kMillion)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(OursIndexedRead)
+    ->Name("Ours/IndexedReadInlinedVector")
+    ->Arg(kMillion)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BaseIndexedReadOf<absl::InlinedVector<Counted, 1>>)
-    ->Name("Base/IndexedReadInlinedVector")->Arg(kMillion)->Unit(benchmark::kMicrosecond);
+    ->Name("Base/IndexedReadInlinedVector")
+    ->Arg(kMillion)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(OursCopy)->Name("Ours/Copy")->Arg(kMillion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseCopyOf<std::vector<Counted>>)->Name("Base/Copy")->Arg(kMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BaseCopyOf<std::vector<Counted>>)
+    ->Name("Base/Copy")
+    ->Arg(kMillion)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(OursCopy)->Name("Ours/CopyInlinedVector")->Arg(kMillion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BaseCopyOf<absl::InlinedVector<Counted, 1>>)
-    ->Name("Base/CopyInlinedVector")->Arg(kMillion)->Unit(benchmark::kMillisecond);
+    ->Name("Base/CopyInlinedVector")
+    ->Arg(kMillion)
+    ->Unit(benchmark::kMillisecond);
 
-BENCHMARK(OursRemoveDuplicates)->Name("Ours/RemoveDuplicates")->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseRemoveDuplicates)->Name("Base/RemoveDuplicates")->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursRemoveDuplicates)
+    ->Name("Ours/RemoveDuplicates")
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BaseRemoveDuplicates)
+    ->Name("Base/RemoveDuplicates")
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(OursIntersection)->Name("Ours/Intersection")->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BaseIntersection)->Name("Base/Intersection")->Arg(10'000)->Unit(benchmark::kMillisecond);

@@ -29,8 +29,11 @@ constexpr int kSecondTag = -7;
 class LightParameter {
 public:
   LightParameter(std::string iName, std::vector<int> iTags, bool iWithPrivate)
-      : _Name(std::move(iName)), _Tags(std::move(iTags)), _WithPrivate(iWithPrivate),
-        _ParameterSide(*this), _PrivateSide(*this) {}
+      : _Name(std::move(iName)),
+        _Tags(std::move(iTags)),
+        _WithPrivate(iWithPrivate),
+        _ParameterSide(*this),
+        _PrivateSide(*this) {}
   LightParameter(const LightParameter&) = delete;
   LightParameter& operator=(const LightParameter&) = delete;
   ~LightParameter() = default;
@@ -61,7 +64,9 @@ private:
   public:
     explicit Side(LightParameter& iOwner) : _Owner(iOwner) {}
     using VORBaseUnknown::QueryInterface;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override { return _Owner.Query(iid, ppv); }
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
+      return _Owner.Query(iid, ppv);
+    }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++_Owner._Refs); }
     ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--_Owner._Refs); }
 
@@ -82,7 +87,9 @@ private:
     HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
     HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
     HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-    HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override { return E_NOTIMPL; }
+    HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
+      return E_NOTIMPL;
+    }
     HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
   };
 
@@ -94,7 +101,8 @@ private:
     HRESULT SetConnectedShader(VORIRshShader*) override { return E_NOTIMPL; }
     HRESULT MatchesTag(const Tag& iTag) const override {
       const auto& tags = _Owner._Tags;
-      return std::find(tags.begin(), tags.end(), static_cast<int>(iTag)) != tags.end() ? S_OK : E_FAIL;
+      return std::find(tags.begin(), tags.end(), static_cast<int>(iTag)) != tags.end() ? S_OK
+                                                                                       : E_FAIL;
     }
     VORRawCollint GetTags() const override {
       return {_Owner._Tags.data(), static_cast<int>(_Owner._Tags.size())};
@@ -160,19 +168,23 @@ struct Scene {
     std::shuffle(order.begin(), order.end(), random);
     for (int i = 0; i < n; ++i) {
       const bool bare = i % 16 == 15;
-      std::string name = bare && i % 32 == 15 ? std::string("texture_multiplier") : NameOf(order[static_cast<std::size_t>(i)]);
-      Parameters.push_back(std::make_unique<LightParameter>(std::move(name), std::vector<int>{i / 2}, !bare));
+      std::string name = bare && i % 32 == 15 ? std::string("texture_multiplier")
+                                              : NameOf(order[static_cast<std::size_t>(i)]);
+      Parameters.push_back(
+          std::make_unique<LightParameter>(std::move(name), std::vector<int>{i / 2}, !bare));
       Shader.Elements.push_back(Parameters.back()->Element());
     }
     // Lookups in a shuffled order over the whole table, so that they do not walk it in sequence.
-    for (int i = 0; i < kProbes; ++i) Names.push_back(NameOf(order[random() % static_cast<unsigned>(n)]));
+    for (int i = 0; i < kProbes; ++i)
+      Names.push_back(NameOf(order[random() % static_cast<unsigned>(n)]));
     // Queries ask a working set of tags spread over the whole table, in shuffled order, so that
     // what differs between table sizes is the search rather than the cache. Tag 20 gathers the
     // texture multipliers and is not asked.
     std::vector<Tag> asked;
     while (static_cast<int>(asked.size()) < kQueriedTags) {
       const int tag = static_cast<int>(random() % static_cast<unsigned>(n / 2));
-      if (tag != VORIRshParameterPrivate::TagTextureMultiplier) asked.push_back(static_cast<Tag>(tag));
+      if (tag != VORIRshParameterPrivate::TagTextureMultiplier)
+        asked.push_back(static_cast<Tag>(tag));
     }
     for (int i = 0; i < kProbes; ++i) Tags.push_back(asked[random() % asked.size()]);
     // The tables that lookups and queries search, ours and the baseline the same one. The tag
@@ -231,12 +243,14 @@ VORRshParameterNameTable BaseBuildByName(const VORIRshShader& iShader) {
     const int count = collection->Size();
     VORMetaClass* const parameterClass = VORIRshParameter::MetaObject();
     for (int position = 1; position <= count; ++position) {
-      VORBaseUnknown* cast = VORSysDynamicCast(parameterClass, static_cast<VORBaseUnknown*>((*collection)[position]),
-                                               "VORIRshParameter");
+      VORBaseUnknown* cast =
+          VORSysDynamicCast(parameterClass, static_cast<VORBaseUnknown*>((*collection)[position]),
+                            "VORIRshParameter");
       if (!cast) continue;
       auto* parameter = static_cast<VORIRshParameter*>(cast);
       VORString name;
-      if (parameter->GetName(name) >= 0) table.try_emplace(std::string(name.ConvertToChar()), parameter);
+      if (parameter->GetName(name) >= 0)
+        table.try_emplace(std::string(name.ConvertToChar()), parameter);
       cast->Release();
     }
   }
@@ -252,19 +266,22 @@ VORRshParameterTagTable BaseBuildByTag(const VORIRshShader& iShader) {
     const int count = collection->Size();
     VORMetaClass* const parameterClass = VORIRshParameter::MetaObject();
     for (int position = 1; position <= count; ++position) {
-      VORBaseUnknown* cast = VORSysDynamicCast(parameterClass, static_cast<VORBaseUnknown*>((*collection)[position]),
-                                               "VORIRshParameter");
+      VORBaseUnknown* cast =
+          VORSysDynamicCast(parameterClass, static_cast<VORBaseUnknown*>((*collection)[position]),
+                            "VORIRshParameter");
       if (!cast) continue;
       auto* parameter = static_cast<VORIRshParameter*>(cast);
       {
         const VORIRshParameterPrivate_var privateSide(static_cast<VORBaseUnknown*>(parameter));
         if (privateSide) {
           const VORRawCollint tags = privateSide->GetTags();
-          for (int i = 1; i <= tags.Size(); ++i) table.emplace(static_cast<Tag>(tags[i]), parameter);
+          for (int i = 1; i <= tags.Size(); ++i)
+            table.emplace(static_cast<Tag>(tags[i]), parameter);
         } else {
           VORString name;
           parameter->GetName(name);
-          if (name == "texture_multiplier") table.emplace(VORIRshParameterPrivate::TagTextureMultiplier, parameter);
+          if (name == "texture_multiplier")
+            table.emplace(VORIRshParameterPrivate::TagTextureMultiplier, parameter);
         }
       }
       cast->Release();
@@ -283,7 +300,8 @@ Selection BaseByTag(const VORRshParameterTagTable& iTable, const Tag& iTag) {
   return selection;
 }
 
-Selection BaseByTwoTags(const VORRshParameterTagTable& iTable, const Tag& iFirst, const Tag& iSecond) {
+Selection BaseByTwoTags(const VORRshParameterTagTable& iTable, const Tag& iFirst,
+                        const Tag& iSecond) {
   const Selection candidates = BaseByTag(iTable, iFirst);
   Selection selection;
   for (const auto& candidate : candidates) {
@@ -298,7 +316,8 @@ VORIRshParameter_var BaseOnly(const VORRshParameterTagTable& iTable, const Tag& 
   VORIRshParameter_var held;
   for (const auto& candidate : candidates) {
     const VORIRshParameterPrivate_var privateSide(candidate);
-    const bool qualifies = privateSide ? privateSide->GetTags().Size() == 1 : candidates.size() == 1;
+    const bool qualifies =
+        privateSide ? privateSide->GetTags().Size() == 1 : candidates.size() == 1;
     if (!qualifies) continue;
     if (held) return {};
     held = candidate;
@@ -306,7 +325,8 @@ VORIRshParameter_var BaseOnly(const VORRshParameterTagTable& iTable, const Tag& 
   return held;
 }
 
-VORIRshParameter_var BaseOnlyWithSecond(const VORRshParameterTagTable& iTable, const Tag& iFirst, const Tag& iSecond) {
+VORIRshParameter_var BaseOnlyWithSecond(const VORRshParameterTagTable& iTable, const Tag& iFirst,
+                                        const Tag& iSecond) {
   const Selection candidates = BaseByTag(iTable, iFirst);
   VORIRshParameter_var held;
   for (const auto& candidate : candidates) {
@@ -375,9 +395,13 @@ void Register(const char* iName, void (*iFunction)(benchmark::State&)) {
 }
 
 int RegisterAll() {
-  Register("Ours/BuildByName", [](benchmark::State& s) { RunBuild(s, [](const VORIRshShader& sh) { return kByName(sh); }); });
+  Register("Ours/BuildByName", [](benchmark::State& s) {
+    RunBuild(s, [](const VORIRshShader& sh) { return kByName(sh); });
+  });
   Register("Base/BuildByName", [](benchmark::State& s) { RunBuild(s, BaseBuildByName); });
-  Register("Ours/BuildByTag", [](benchmark::State& s) { RunBuild(s, [](const VORIRshShader& sh) { return kByTag(sh); }); });
+  Register("Ours/BuildByTag", [](benchmark::State& s) {
+    RunBuild(s, [](const VORIRshShader& sh) { return kByTag(sh); });
+  });
   Register("Base/BuildByTag", [](benchmark::State& s) { RunBuild(s, BaseBuildByTag); });
   Register("Ours/LookupByName", [](benchmark::State& s) {
     RunLookup(s, [](const VORRshParameterNameTable& t, const char* n) { return kByName(t, n); });
@@ -388,7 +412,9 @@ int RegisterAll() {
       return found == t.end() ? VORIRshParameter_var() : found->second;
     });
   });
-  Register("Ours/QueryByTag", [](benchmark::State& s) { RunQuery(s, [](const auto& t, const Tag& g) { return kByTag(t, g); }); });
+  Register("Ours/QueryByTag", [](benchmark::State& s) {
+    RunQuery(s, [](const auto& t, const Tag& g) { return kByTag(t, g); });
+  });
   Register("Base/QueryByTag", [](benchmark::State& s) { RunQuery(s, BaseByTag); });
   Register("Ours/QueryByTwoTags", [](benchmark::State& s) {
     RunQuery(s, [](const auto& t, const Tag& g) { return kByTag(t, g, kSecond); });
@@ -396,7 +422,9 @@ int RegisterAll() {
   Register("Base/QueryByTwoTags", [](benchmark::State& s) {
     RunQuery(s, [](const auto& t, const Tag& g) { return BaseByTwoTags(t, g, kSecond); });
   });
-  Register("Ours/QueryOnly", [](benchmark::State& s) { RunQuery(s, [](const auto& t, const Tag& g) { return kByTag.only(t, g); }); });
+  Register("Ours/QueryOnly", [](benchmark::State& s) {
+    RunQuery(s, [](const auto& t, const Tag& g) { return kByTag.only(t, g); });
+  });
   Register("Base/QueryOnly", [](benchmark::State& s) { RunQuery(s, BaseOnly); });
   Register("Ours/QueryOnlyWithSecond", [](benchmark::State& s) {
     RunQuery(s, [](const auto& t, const Tag& g) { return kByTag.only(t, g, kSecond); });
@@ -404,7 +432,9 @@ int RegisterAll() {
   Register("Base/QueryOnlyWithSecond", [](benchmark::State& s) {
     RunQuery(s, [](const auto& t, const Tag& g) { return BaseOnlyWithSecond(t, g, kSecond); });
   });
-  Register("Ours/QueryUnique", [](benchmark::State& s) { RunQuery(s, [](const auto& t, const Tag& g) { return kByTag.unique(t, g); }); });
+  Register("Ours/QueryUnique", [](benchmark::State& s) {
+    RunQuery(s, [](const auto& t, const Tag& g) { return kByTag.unique(t, g); });
+  });
   Register("Base/QueryUnique", [](benchmark::State& s) { RunQuery(s, BaseUnique); });
   return 0;
 }

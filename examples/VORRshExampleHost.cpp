@@ -73,7 +73,8 @@ std::vector<std::string> Candidates(int iArgc, char** iArgv, int iIndex, const c
 }
 
 /// Loads the first candidate that loads; on failure reports every attempt and returns null.
-void* LoadFirst(const std::vector<std::string>& iCandidates, const char* iWhat, std::string& oLoaded) {
+void* LoadFirst(const std::vector<std::string>& iCandidates, const char* iWhat,
+                std::string& oLoaded) {
   std::string errors;
   for (const std::string& candidate : iCandidates) {
     if (void* module = Load(candidate)) {
@@ -114,11 +115,13 @@ int main(int argc, char** argv) {
   }
 
   // The sample module uses the library already loaded: the loader finds it by name.
-  void* sample = LoadFirst(Candidates(argc, argv, 2, VORRSH_SAMPLE_MODULE_FILE_NAME), "sample module", loaded);
+  void* sample =
+      LoadFirst(Candidates(argc, argv, 2, VORRSH_SAMPLE_MODULE_FILE_NAME), "sample module", loaded);
   if (!sample) return 1;
   auto run = reinterpret_cast<int (*)()>(Symbol(sample, "VORRshSampleModuleRun"));
   if (!run) {
-    std::fprintf(stderr, "VORRshExampleHost: %s has no entry VORRshSampleModuleRun\n", loaded.c_str());
+    std::fprintf(stderr, "VORRshExampleHost: %s has no entry VORRshSampleModuleRun\n",
+                 loaded.c_str());
     return 1;
   }
   std::printf("\nLoaded %s\n\n", loaded.c_str());

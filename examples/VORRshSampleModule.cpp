@@ -66,7 +66,9 @@ public:
   HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
   HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
   HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override { return E_NOTIMPL; }
+  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
+    return E_NOTIMPL;
+  }
   HRESULT GetUIHint(VORRshParameterUIHint& oHint) const override {
     oHint = VORRshHintDefault;
     return S_OK;
@@ -76,9 +78,12 @@ private:
   /// The private side: the tags. Counting and discovery go to the parameter.
   class PrivateSide final : public VORIRshParameterPrivate {
   public:
-    PrivateSide(SampleParameter& iOwner, std::vector<int> iTags) : _Owner(iOwner), _Tags(std::move(iTags)) {}
+    PrivateSide(SampleParameter& iOwner, std::vector<int> iTags)
+        : _Owner(iOwner), _Tags(std::move(iTags)) {}
     using VORBaseUnknown::QueryInterface;
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override { return _Owner.QueryInterface(iid, ppv); }
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
+      return _Owner.QueryInterface(iid, ppv);
+    }
     ULONG STDMETHODCALLTYPE AddRef() override { return _Owner.AddRef(); }
     ULONG STDMETHODCALLTYPE Release() override { return _Owner.Release(); }
 
@@ -89,9 +94,12 @@ private:
     }
     HRESULT SetConnectedShader(VORIRshShader*) override { return E_NOTIMPL; }
     HRESULT MatchesTag(const Tag& iTag) const override {
-      return std::find(_Tags.begin(), _Tags.end(), static_cast<int>(iTag)) != _Tags.end() ? S_OK : E_FAIL;
+      return std::find(_Tags.begin(), _Tags.end(), static_cast<int>(iTag)) != _Tags.end() ? S_OK
+                                                                                          : E_FAIL;
     }
-    VORRawCollint GetTags() const override { return {_Tags.data(), static_cast<int>(_Tags.size())}; }
+    VORRawCollint GetTags() const override {
+      return {_Tags.data(), static_cast<int>(_Tags.size())};
+    }
     HRESULT AddTag(const Tag& iTag) override {
       _Tags.push_back(static_cast<int>(iTag));
       return S_OK;
@@ -176,8 +184,9 @@ public:
     return S_OK;
   }
   HRESULT RemoveParameter(VORIRshParameter* iParameter) override {
-    const auto found = std::find_if(_Parameters.begin(), _Parameters.end(),
-                                    [iParameter](const VORIRshParameter_var& held) { return held.Get() == iParameter; });
+    const auto found = std::find_if(
+        _Parameters.begin(), _Parameters.end(),
+        [iParameter](const VORIRshParameter_var& held) { return held.Get() == iParameter; });
     if (found == _Parameters.end()) return E_FAIL;
     _Parameters.erase(found);
     return S_OK;
@@ -216,11 +225,17 @@ SampleShader* BuildSampleShader() {
   const Declared declared[] = {
       {"diffuse_color", {VORIRshParameterPrivate::TagDiffuseColor}, true},
       {"specular_color", {VORIRshParameterPrivate::TagSpecularColor}, true},
-      {"specular_exponent", {VORIRshParameterPrivate::TagSpecularExponent, VORIRshParameterPrivate::TagSpecularColor}, true},
+      {"specular_exponent",
+       {VORIRshParameterPrivate::TagSpecularExponent, VORIRshParameterPrivate::TagSpecularColor},
+       true},
       {"texture_multiplier", {}, false},
       {"opacity", {VORIRshParameterPrivate::TagOpacity}, true},
-      {"normal_map", {VORIRshParameterPrivate::TagNormalMap, VORIRshParameterPrivate::TagTextureFile}, true},
-      {"bump_map", {VORIRshParameterPrivate::TagBumpHeight, VORIRshParameterPrivate::TagTextureFile}, true},
+      {"normal_map",
+       {VORIRshParameterPrivate::TagNormalMap, VORIRshParameterPrivate::TagTextureFile},
+       true},
+      {"bump_map",
+       {VORIRshParameterPrivate::TagBumpHeight, VORIRshParameterPrivate::TagTextureFile},
+       true},
       {"notes", {}, false},
   };
   auto* shader = new SampleShader("sample_phong");
@@ -233,12 +248,27 @@ SampleShader* BuildSampleShader() {
 }
 
 const char* TagText(int iTag) {
-  static const char* const names[] = {
-      "",                "BaseColor",     "DiffuseColor", "SpecularColor", "SpecularExponent",
-      "Roughness",       "Metallic",      "Opacity",      "Emission",      "NormalMap",
-      "BumpHeight",      "Displacement",  "Reflectivity", "RefractionIndex", "TextureScale",
-      "TextureOffset",   "TextureRotation", "TextureFile", "MaterialName",  "RenderQuality",
-      "TextureMultiplier"};
+  static const char* const names[] = {"",
+                                      "BaseColor",
+                                      "DiffuseColor",
+                                      "SpecularColor",
+                                      "SpecularExponent",
+                                      "Roughness",
+                                      "Metallic",
+                                      "Opacity",
+                                      "Emission",
+                                      "NormalMap",
+                                      "BumpHeight",
+                                      "Displacement",
+                                      "Reflectivity",
+                                      "RefractionIndex",
+                                      "TextureScale",
+                                      "TextureOffset",
+                                      "TextureRotation",
+                                      "TextureFile",
+                                      "MaterialName",
+                                      "RenderQuality",
+                                      "TextureMultiplier"};
   return iTag >= 1 && iTag <= 20 ? names[iTag] : "?";
 }
 
@@ -252,7 +282,8 @@ std::string NameOf(const VORIRshParameter_var& iParameter) {
 std::string NamesOf(const std::vector<VORIRshParameter_var>& iParameters) {
   if (iParameters.empty()) return "(none)";
   std::string names;
-  for (const VORIRshParameter_var& parameter : iParameters) names += (names.empty() ? "" : ", ") + NameOf(parameter);
+  for (const VORIRshParameter_var& parameter : iParameters)
+    names += (names.empty() ? "" : ", ") + NameOf(parameter);
   return names;
 }
 
@@ -288,14 +319,16 @@ VORRSH_SAMPLE_ENTRY int VORRshSampleModuleRun() {
   {
     const VORRshParameterNameTable names = byName(*shader);
     std::printf("Sample shader \"sample_phong\": name table (%zu entries):\n", names.size());
-    for (const auto& [name, parameter] : names) std::printf("  %-20s %s\n", name.c_str(), TagsOf(parameter).c_str());
+    for (const auto& [name, parameter] : names)
+      std::printf("  %-20s %s\n", name.c_str(), TagsOf(parameter).c_str());
     for (const char* looked : {"opacity", "Opacity"})
       std::printf("  lookup \"%s\" -> %s\n", looked, NameOf(byName(names, looked)).c_str());
 
     const VORRshParameterTagTable tags = byTag(*shader);
     std::printf("\nTag table (%zu entries):\n", tags.size());
     for (const auto& [tag, parameter] : tags)
-      std::printf("  %3d %-18s %s\n", static_cast<int>(tag), TagText(tag), NameOf(parameter).c_str());
+      std::printf("  %3d %-18s %s\n", static_cast<int>(tag), TagText(tag),
+                  NameOf(parameter).c_str());
 
     const Tag textureFile = VORIRshParameterPrivate::TagTextureFile;
     const Tag normalMap = VORIRshParameterPrivate::TagNormalMap;
@@ -308,12 +341,14 @@ VORRSH_SAMPLE_ENTRY int VORRshSampleModuleRun() {
     Show("by tags", {textureFile, normalMap}, NamesOf(byTag(tags, textureFile, normalMap)));
     Show("only", {textureMultiplier}, NameOf(byTag.only(tags, textureMultiplier)));
     Show("only", {specularColor}, NameOf(byTag.only(tags, specularColor)));
-    Show("only", {specularColor, specularExponent}, NameOf(byTag.only(tags, specularColor, specularExponent)));
+    Show("only", {specularColor, specularExponent},
+         NameOf(byTag.only(tags, specularColor, specularExponent)));
     Show("unique", {opacity}, NameOf(byTag.unique(tags, opacity)));
     Show("unique", {specularColor}, NameOf(byTag.unique(tags, specularColor)));
   }
   shader->Release();
-  std::printf("\nParameters still alive after the tables and the shader are gone: %d\n", gLiveParameters);
+  std::printf("\nParameters still alive after the tables and the shader are gone: %d\n",
+              gLiveParameters);
   std::fflush(stdout);
   return gLiveParameters == 0 ? 0 : 1;
 }

@@ -43,7 +43,8 @@ public:
     for (int i = 0; i < kObjects; ++i) {
       listtest::MortalObject& object = _Objects.Make();
       _Owners.push_back(&object);
-      for (Ptr pointer : {listtest::P(object), static_cast<Ptr>(&object.Serve<VORIRshParameter>())}) {
+      for (Ptr pointer :
+           {listtest::P(object), static_cast<Ptr>(&object.Serve<VORIRshParameter>())}) {
         _Tokens.push_back(pointer);
         _Identity[pointer] = &object;
         _OwnerOf[pointer] = &object;
@@ -107,7 +108,8 @@ private:
   }
   static void AppendAll(Model& ioModel, std::vector<Ptr> iPointers) {
     const std::size_t needed = ioModel.Items.size() + iPointers.size();
-    if (needed > static_cast<std::size_t>(ioModel.Capacity)) ioModel.Capacity = static_cast<int>(needed);
+    if (needed > static_cast<std::size_t>(ioModel.Capacity))
+      ioModel.Capacity = static_cast<int>(needed);
     ioModel.Items.insert(ioModel.Items.end(), iPointers.begin(), iPointers.end());
   }
   static int Size(const Model& iModel) { return static_cast<int>(iModel.Items.size()); }
@@ -298,8 +300,10 @@ private:
         const Model first = _Models[iTarget], second = _Models[iOther];
         Model& result = ioNext[iThird];
         if (iTarget == iOther) {
-          if (Size(first) + Size(result) < 600) AppendAll(result, first.Items);
-          else break;
+          if (Size(first) + Size(result) < 600)
+            AppendAll(result, first.Items);
+          else
+            break;
         } else if (!first.Items.empty() && !second.Items.empty()) {
           std::vector<Ptr> common;
           std::for_each(first.Items.rbegin(), first.Items.rend(), [&](Ptr item) {
@@ -316,7 +320,9 @@ private:
       }
       case 20:
         list.QuickSort([](H* iA, H* iB) {
-          return std::less<>()(iA->Get(), iB->Get()) ? -1 : std::less<>()(iB->Get(), iA->Get()) ? 1 : 0;
+          return std::less<>()(iA->Get(), iB->Get())   ? -1
+                 : std::less<>()(iB->Get(), iA->Get()) ? 1
+                                                       : 0;
         });
         std::sort(model.Items.begin(), model.Items.end(), std::less<>());
         break;
@@ -368,7 +374,8 @@ private:
       if (owner->Refs() != expected[owner]) Mismatch("references", _Step);
       total += owner->Refs();
     }
-    if (_Objects.Refs() - total != anonymous) Mismatch("references of the anonymous element", _Step);
+    if (_Objects.Refs() - total != anonymous)
+      Mismatch("references of the anonymous element", _Step);
   }
 
   listtest::Objects _Objects;

@@ -28,7 +28,8 @@ class VORRSHITF_API VORIRshParameter : public VORBaseUnknown {
   /// Sets the text value of a text parameter.
   virtual HRESULT SetTextValue(const VORUnicodeString& iText) = 0;
   /// The smallest and largest values the parameter accepts, component by component.
-  virtual HRESULT GetRange(VORRshParameterValue& oMinimum, VORRshParameterValue& oMaximum) const = 0;
+  virtual HRESULT GetRange(VORRshParameterValue& oMinimum,
+                           VORRshParameterValue& oMaximum) const = 0;
   /// How editors should present the parameter.
   virtual HRESULT GetUIHint(VORRshParameterUIHint& oHint) const = 0;
 };

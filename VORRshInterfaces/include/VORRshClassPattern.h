@@ -34,8 +34,8 @@
 #include <utility>
 
 /// Declares the exported identifier of an interface.
-#define VORRSH_DECLARE_IID(Itf)                                                                \
-  /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */     \
+#define VORRSH_DECLARE_IID(Itf)                                                            \
+  /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */ \
   extern VORRSHITF_API IID IID_##Itf;
 
 /// The members every identified interface has: construction, copying and assignment of the
@@ -74,9 +74,9 @@ public:
   class Itf##_var : public VORBaseUnknown_var {                                                \
   public:                                                                                      \
     /** An empty handle. */                                                                    \
-    Itf##_var() noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }                        \
+    Itf##_var() noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }                         \
     /** An empty handle. */                                                                    \
-    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }          \
+    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }           \
     /** Holds `iInterface` itself, taking one reference (AddRef's it); no cast. */             \
     Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {}                    \
     /** Holds `iObject`'s implementation of the interface, found by QueryInterface (one        \
@@ -84,8 +84,9 @@ public:
     explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var() { __CastTo(iObject); }  \
     /** Holds the implementation of the interface of the object behind a handle of another     \
         interface (QueryInterface, one reference), or nothing. */                              \
-    template <class Other, class = std::enable_if_t<std::is_base_of_v<VORBaseUnknown_var, Other> && \
-                                                    !std::is_same_v<Other, Itf##_var>>>        \
+    template <class Other,                                                                     \
+              class = std::enable_if_t<std::is_base_of_v<VORBaseUnknown_var, Other> &&         \
+                                       !std::is_same_v<Other, Itf##_var>>>                     \
     explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var() {                           \
       __CastTo(iOther.Get());                                                                  \
     }                                                                                          \
@@ -127,26 +128,26 @@ public:
 
 /// The members of a class known by name: its descriptor, obtained from the runtime on first use,
 /// and the class-identity questions.
-#define VORRSH_DECLARE_NAMED_CLASS(Cls)                                                        \
-public:                                                                                        \
-  /** The class descriptor; the first call asks the runtime for it by name. */                 \
-  static VORMetaClass* MetaObject();                                                           \
-  /** The identifier held by the descriptor (the runtime's). */                                \
-  static const GUID& ClassId();                                                                \
-  /** The descriptor's name, "Cls". */                                                         \
-  static const char* ClassName();                                                              \
-  /** Always null: the object model cannot create objects of this class. */                    \
-  static VORBaseUnknown* CreateItself();                                                       \
-  /** The class descriptor, as MetaObject(). */                                                \
-  VORMetaClass* GetMetaObject() const override;                                                \
-  /** The class name, as ClassName(). */                                                       \
-  const char* IsA() const override;                                                            \
-  /** Non-zero when this class, or one of its bases, bears the name. */                        \
-  int IsAKindOf(const char* iClassName) const override;                                        \
-                                                                                               \
-private:                                                                                       \
-  static VORMetaClass* meta_object;                                                            \
-                                                                                               \
+#define VORRSH_DECLARE_NAMED_CLASS(Cls)                                        \
+public:                                                                        \
+  /** The class descriptor; the first call asks the runtime for it by name. */ \
+  static VORMetaClass* MetaObject();                                           \
+  /** The identifier held by the descriptor (the runtime's). */                \
+  static const GUID& ClassId();                                                \
+  /** The descriptor's name, "Cls". */                                         \
+  static const char* ClassName();                                              \
+  /** Always null: the object model cannot create objects of this class. */    \
+  static VORBaseUnknown* CreateItself();                                       \
+  /** The class descriptor, as MetaObject(). */                                \
+  VORMetaClass* GetMetaObject() const override;                                \
+  /** The class name, as ClassName(). */                                       \
+  const char* IsA() const override;                                            \
+  /** Non-zero when this class, or one of its bases, bears the name. */        \
+  int IsAKindOf(const char* iClassName) const override;                        \
+                                                                               \
+private:                                                                       \
+  static VORMetaClass* meta_object;                                            \
+                                                                               \
 public:
 
 #endif

@@ -34,21 +34,21 @@
 /// order X, Y, Z, W; a one-component value has just Previous and Next.
 #define VORRSH_VALUE_FIELDS_1(C, T, First, More) First(C, T, Previous) More(C, T, Next)
 /// The fields of a two-component value, as VORRSH_VALUE_FIELDS_1.
-#define VORRSH_VALUE_FIELDS_2(C, T, First, More)                                               \
+#define VORRSH_VALUE_FIELDS_2(C, T, First, More) \
   First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, NextX) More(C, T, NextY)
 /// The fields of a three-component value, as VORRSH_VALUE_FIELDS_1.
-#define VORRSH_VALUE_FIELDS_3(C, T, First, More)                                               \
-  First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, PreviousZ) More(C, T, NextX)         \
+#define VORRSH_VALUE_FIELDS_3(C, T, First, More)                                       \
+  First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, PreviousZ) More(C, T, NextX) \
       More(C, T, NextY) More(C, T, NextZ)
 /// The fields of a four-component value, as VORRSH_VALUE_FIELDS_1.
-#define VORRSH_VALUE_FIELDS_4(C, T, First, More)                                               \
-  First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, PreviousZ) More(C, T, PreviousW)     \
+#define VORRSH_VALUE_FIELDS_4(C, T, First, More)                                           \
+  First(C, T, PreviousX) More(C, T, PreviousY) More(C, T, PreviousZ) More(C, T, PreviousW) \
       More(C, T, NextX) More(C, T, NextY) More(C, T, NextZ) More(C, T, NextW)
 
 /// The getters return const-qualified values on purpose (part of the exported signatures);
 /// these bracket them so that callers' builds stay free of the "qualifier has no effect" warning.
 #if defined(__GNUC__) || defined(__clang__)
-#  define VORRSH_BEGIN_CONST_RESULTS                                                           \
+#  define VORRSH_BEGIN_CONST_RESULTS \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wignored-qualifiers\"")
 #  define VORRSH_END_CONST_RESULTS _Pragma("GCC diagnostic pop")
 #else
@@ -63,73 +63,71 @@
 /// The value constructor's parameter for a further field, after a comma.
 #define VORRSH_VALUE_MORE_PARAMETER(C, T, Name) , const T& i##Name
 /// The getter of one field, `Get<Name>()`.
-#define VORRSH_VALUE_GETTER(C, T, Name)                                                        \
-  /** The notification's Name value (a copy). */                                               \
+#define VORRSH_VALUE_GETTER(C, T, Name)          \
+  /** The notification's Name value (a copy). */ \
   const T Get##Name() const;
 /// The member that holds one field, `_<Name>`.
 #define VORRSH_VALUE_FIELD(C, T, Name) T _##Name;
 
 /// The members of a value-change notification whose value has `Arity` components of type `T`.
-#define VORRSH_DECLARE_VALUE_NOTIFICATION(Cls, T, Arity)                                       \
-  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                              \
-  /** Holds copies of the previous value's components, then of the next value's. */            \
-  Cls(VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER,                              \
-                                  VORRSH_VALUE_MORE_PARAMETER));                               \
-  /** Holds copies of the source's values. */                                                  \
-  Cls(const Cls& iSource);                                                                     \
-  /** Holds the source's values: numbers are copied, a text is taken over and the source's     \
-      is left without content. */                                                              \
-  Cls(Cls&& iSource);                                                                          \
-  /** Frees the notification's own copies of its values; gives back no reference. */           \
-  ~Cls() override;                                                                             \
-  /** Replaces the values with copies of the source's; returns this object. */                 \
-  Cls& operator=(const Cls& iSource);                                                          \
-  /** Numbers are copied from the source, texts exchanged with the source's; returns this      \
-      object. */                                                                               \
-  Cls& operator=(Cls&& iSource);                                                               \
-  VORRSH_BEGIN_CONST_RESULTS                                                                   \
-  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER, VORRSH_VALUE_GETTER)                \
-  VORRSH_END_CONST_RESULTS                                                                     \
-                                                                                               \
-private:                                                                                       \
-  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_FIELD, VORRSH_VALUE_FIELD)                  \
-                                                                                               \
-public:
+#define VORRSH_DECLARE_VALUE_NOTIFICATION(Cls, T, Arity)                                         \
+  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                                \
+  /** Holds copies of the previous value's components, then of the next value's. */              \
+  Cls(VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER, VORRSH_VALUE_MORE_PARAMETER)); \
+  /** Holds copies of the source's values. */                                                    \
+  Cls(const Cls& iSource);                                                                       \
+  /** Holds the source's values: numbers are copied, a text is taken over and the source's       \
+      is left without content. */                                                                \
+  Cls(Cls&& iSource);                                                                            \
+  /** Frees the notification's own copies of its values; gives back no reference. */             \
+  ~Cls() override;                                                                               \
+  /** Replaces the values with copies of the source's; returns this object. */                   \
+  Cls& operator=(const Cls& iSource);                                                            \
+  /** Numbers are copied from the source, texts exchanged with the source's; returns this        \
+      object. */                                                                                 \
+  Cls& operator=(Cls&& iSource);                                                                 \
+  VORRSH_BEGIN_CONST_RESULTS                                                                     \
+  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER, VORRSH_VALUE_GETTER)                  \
+      VORRSH_END_CONST_RESULTS                                                                   \
+                                                                                                 \
+      private : VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_FIELD, VORRSH_VALUE_FIELD)      \
+                                                                                                 \
+                    public:
 
 /// The members of a reference-change notification: the previous and the next object, as
 /// pointers to `Itf` that are never counted.
-#define VORRSH_DECLARE_REFERENCE_NOTIFICATION(Cls, Itf)                                        \
-  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                              \
-  /** Holds the two pointers as given, null included; takes no reference. */                   \
-  Cls(Itf* iPrevious, Itf* iNext);                                                             \
-  /** Refers to the same objects as the source; takes no reference. A move copies. */          \
-  Cls(const Cls& iSource);                                                                     \
-  /** Gives back no reference. */                                                              \
-  ~Cls() override;                                                                             \
-  /** Refers to the source's objects; no reference is taken or given back. A move copies. */   \
-  Cls& operator=(const Cls& iSource);                                                          \
-  /** The previous object, or null; no reference is taken for the caller. */                   \
-  Itf* GetPrevious();                                                                          \
-  /** The previous object, or null; no reference is taken for the caller. */                   \
-  const Itf* GetPrevious() const;                                                              \
-  /** The next object, or null; no reference is taken for the caller. */                       \
-  Itf* GetNext();                                                                              \
-  /** The next object, or null; no reference is taken for the caller. */                       \
-  const Itf* GetNext() const;                                                                  \
-                                                                                               \
-private:                                                                                       \
-  Itf* _Previous;                                                                              \
-  Itf* _Next;                                                                                  \
-                                                                                               \
+#define VORRSH_DECLARE_REFERENCE_NOTIFICATION(Cls, Itf)                                      \
+  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                            \
+  /** Holds the two pointers as given, null included; takes no reference. */                 \
+  Cls(Itf* iPrevious, Itf* iNext);                                                           \
+  /** Refers to the same objects as the source; takes no reference. A move copies. */        \
+  Cls(const Cls& iSource);                                                                   \
+  /** Gives back no reference. */                                                            \
+  ~Cls() override;                                                                           \
+  /** Refers to the source's objects; no reference is taken or given back. A move copies. */ \
+  Cls& operator=(const Cls& iSource);                                                        \
+  /** The previous object, or null; no reference is taken for the caller. */                 \
+  Itf* GetPrevious();                                                                        \
+  /** The previous object, or null; no reference is taken for the caller. */                 \
+  const Itf* GetPrevious() const;                                                            \
+  /** The next object, or null; no reference is taken for the caller. */                     \
+  Itf* GetNext();                                                                            \
+  /** The next object, or null; no reference is taken for the caller. */                     \
+  const Itf* GetNext() const;                                                                \
+                                                                                             \
+private:                                                                                     \
+  Itf* _Previous;                                                                            \
+  Itf* _Next;                                                                                \
+                                                                                             \
 public:
 
 /// One event of a publisher-events class: E(EventsClass, Event) in the class's event list
 /// declares `static const char* Event()`, which returns the event's name,
 /// "<EventsClass><Event>Evt". The first call creates the event class's descriptor; every call
 /// returns the same pointer, valid until the process ends.
-#define VORRSH_DECLARE_PUBLISHER_EVENT(EventsClass, Event)                                     \
-  /** Returns "EventsClass##Event##Evt", the name of the event, valid until the process ends;  \
-      the first call creates the event class's descriptor. */                                  \
+#define VORRSH_DECLARE_PUBLISHER_EVENT(EventsClass, Event)                                    \
+  /** Returns "EventsClass##Event##Evt", the name of the event, valid until the process ends; \
+      the first call creates the event class's descriptor. */                                 \
   static const char* Event();
 
 #endif

@@ -7,13 +7,13 @@
 #include "VORRshNotificationPattern.h"
 
 /// The events of VORRshParameterPublisherEvents, in order: E(EventsClass, Event).
-#define VORRSH_PARAMETER_PUBLISHER_EVENTS(E)                                                   \
-  E(VORRshParameterPublisherEvents, RIDOVODUVOZIZ_USAGE_UPDATED)                               \
-  E(VORRshParameterPublisherEvents, VALUE_UPDATED)                                             \
-  E(VORRshParameterPublisherEvents, CONNECTION_UPDATED)                                        \
-  E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_VALUE_UPDATED)                        \
-  E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_CONNECTION_UPDATED)                   \
-  E(VORRshParameterPublisherEvents, FORWARD_PARAMETER_VALUE_UPDATED)                           \
+#define VORRSH_PARAMETER_PUBLISHER_EVENTS(E)                                 \
+  E(VORRshParameterPublisherEvents, RIDOVODUVOZIZ_USAGE_UPDATED)             \
+  E(VORRshParameterPublisherEvents, VALUE_UPDATED)                           \
+  E(VORRshParameterPublisherEvents, CONNECTION_UPDATED)                      \
+  E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_VALUE_UPDATED)      \
+  E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_CONNECTION_UPDATED) \
+  E(VORRshParameterPublisherEvents, FORWARD_PARAMETER_VALUE_UPDATED)         \
   E(VORRshParameterPublisherEvents, FORWARD_PARAMETER_CONNECTION_UPDATED)
 
 /// The names of the events a parameter publisher raises, under which subscribers register

@@ -13,7 +13,7 @@ enum VORRshParameterValueType : std::int32_t {
   VORRshValueInteger2 = 3,
   VORRshValueInteger3 = 4,
   VORRshValueInteger4 = 5,
-  VORRshValueScalar1 = 6,   ///< one to four 32-bit floats, in Scalars
+  VORRshValueScalar1 = 6,  ///< one to four 32-bit floats, in Scalars
   VORRshValueScalar2 = 7,
   VORRshValueScalar3 = 8,
   VORRshValueScalar4 = 9,
@@ -31,7 +31,7 @@ struct VORRshParameterValue {
 
 /// How an editor should present a parameter.
 enum VORRshParameterUIHint : std::int32_t {
-  VORRshHintDefault = 0,     ///< the editor's choice for the value type
+  VORRshHintDefault = 0,  ///< the editor's choice for the value type
   VORRshHintCheckBox = 1,
   VORRshHintSlider = 2,
   VORRshHintSpinBox = 3,
@@ -39,7 +39,7 @@ enum VORRshParameterUIHint : std::int32_t {
   VORRshHintTexturePicker = 5,
   VORRshHintComboBox = 6,
   VORRshHintTextField = 7,
-  VORRshHintHidden = 8,      ///< not shown
+  VORRshHintHidden = 8,  ///< not shown
 };
 
 #endif

@@ -26,9 +26,11 @@ public:
   /// A reader; it holds no data.
   VORRshReaderParameterCollectionByName() noexcept = default;
   /// Another reader; nothing is copied.
-  VORRshReaderParameterCollectionByName(const VORRshReaderParameterCollectionByName&) noexcept = default;
+  VORRshReaderParameterCollectionByName(const VORRshReaderParameterCollectionByName&) noexcept =
+      default;
   /// Does nothing: the reader holds no data. Returns this reader.
-  VORRshReaderParameterCollectionByName& operator=(const VORRshReaderParameterCollectionByName& iSource);
+  VORRshReaderParameterCollectionByName& operator=(
+      const VORRshReaderParameterCollectionByName& iSource);
   /// Does nothing: the reader holds no data. Returns this reader.
   VORRshReaderParameterCollectionByName& operator=(VORRshReaderParameterCollectionByName&& iSource);
 

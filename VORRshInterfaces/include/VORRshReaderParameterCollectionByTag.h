@@ -36,9 +36,11 @@ public:
   /// A reader; it holds no data.
   VORRshReaderParameterCollectionByTag() noexcept = default;
   /// Another reader; nothing is copied.
-  VORRshReaderParameterCollectionByTag(const VORRshReaderParameterCollectionByTag&) noexcept = default;
+  VORRshReaderParameterCollectionByTag(const VORRshReaderParameterCollectionByTag&) noexcept =
+      default;
   /// Does nothing: the reader holds no data. Returns this reader.
-  VORRshReaderParameterCollectionByTag& operator=(const VORRshReaderParameterCollectionByTag& iSource);
+  VORRshReaderParameterCollectionByTag& operator=(
+      const VORRshReaderParameterCollectionByTag& iSource);
   /// Does nothing: the reader holds no data. Returns this reader.
   VORRshReaderParameterCollectionByTag& operator=(VORRshReaderParameterCollectionByTag&& iSource);
 

@@ -7,10 +7,10 @@
 #include "VORRshNotificationPattern.h"
 
 /// The events of VORRshShaderPublisherEvents, in order: E(EventsClass, Event).
-#define VORRSH_SHADER_PUBLISHER_EVENTS(E)                                                      \
-  E(VORRshShaderPublisherEvents, PARAMETER_VALUE_UPDATED)                                      \
-  E(VORRshShaderPublisherEvents, PARAMETER_CONNECTION_UPDATED)                                 \
-  E(VORRshShaderPublisherEvents, FORWARDED_PARAMETER_VALUE_UPDATED)                            \
+#define VORRSH_SHADER_PUBLISHER_EVENTS(E)                           \
+  E(VORRshShaderPublisherEvents, PARAMETER_VALUE_UPDATED)           \
+  E(VORRshShaderPublisherEvents, PARAMETER_CONNECTION_UPDATED)      \
+  E(VORRshShaderPublisherEvents, FORWARDED_PARAMETER_VALUE_UPDATED) \
   E(VORRshShaderPublisherEvents, FORWARDED_PARAMETER_CONNECTION_UPDATED)
 
 /// The names of the events a shader publisher raises, under which subscribers register their

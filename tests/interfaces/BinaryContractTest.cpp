@@ -65,7 +65,8 @@ struct CountCase {
   long OwnOperations;
 };
 
-#define COUNT_CASE(Itf, Own) CountCase{#Itf, SlotCount<Itf>(), Own}
+#define COUNT_CASE(Itf, Own) \
+  CountCase { #Itf, SlotCount < Itf>(), Own }
 
 class OwnOperations : public testing::TestWithParam<CountCase> {};
 
@@ -76,14 +77,16 @@ TEST_P(OwnOperations, FollowTheInheritedOnesExactly) {
 INSTANTIATE_TEST_SUITE_P(
     All, OwnOperations,
     testing::Values(COUNT_CASE(VORIRshParameter, 9), COUNT_CASE(VORIRshParameterDialog, 14),
-                    COUNT_CASE(VORIRshParameterImmLayout, 25), COUNT_CASE(VORIRshParameterPrivate, 11),
-                    COUNT_CASE(VORIRshParameterPublisher, 1), COUNT_CASE(VORIRshParameterSubscriber, 2),
-                    COUNT_CASE(VORIRshShader, 15), COUNT_CASE(VORIRshShaderEditorDialog, 5),
-                    COUNT_CASE(VORIRshShaderEditorImmLayout, 8), COUNT_CASE(VORIRshShaderFactory, 6),
-                    COUNT_CASE(VORIRshShaderLink, 2), COUNT_CASE(VORIRshShaderPrivate, 6),
-                    COUNT_CASE(VORIRshShaderPublisher, 1), COUNT_CASE(VORIRshShaderResources, 1),
-                    COUNT_CASE(VORIRshShaderSubscriber, 2), COUNT_CASE(VORIRshShaderSupport, 4),
-                    COUNT_CASE(VORIRshUIWidgetGenerator, 4)),
+                    COUNT_CASE(VORIRshParameterImmLayout, 25),
+                    COUNT_CASE(VORIRshParameterPrivate, 11),
+                    COUNT_CASE(VORIRshParameterPublisher, 1),
+                    COUNT_CASE(VORIRshParameterSubscriber, 2), COUNT_CASE(VORIRshShader, 15),
+                    COUNT_CASE(VORIRshShaderEditorDialog, 5),
+                    COUNT_CASE(VORIRshShaderEditorImmLayout, 8),
+                    COUNT_CASE(VORIRshShaderFactory, 6), COUNT_CASE(VORIRshShaderLink, 2),
+                    COUNT_CASE(VORIRshShaderPrivate, 6), COUNT_CASE(VORIRshShaderPublisher, 1),
+                    COUNT_CASE(VORIRshShaderResources, 1), COUNT_CASE(VORIRshShaderSubscriber, 2),
+                    COUNT_CASE(VORIRshShaderSupport, 4), COUNT_CASE(VORIRshUIWidgetGenerator, 4)),
     [](const auto& tested) { return std::string(tested.param.Name); });
 
 TEST(BinaryContract, NamedOperationsStandAtTheirPositions) {

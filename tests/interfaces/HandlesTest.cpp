@@ -43,7 +43,8 @@ TEST_P(HandleCast, FromAPointerOfAnotherType) {
 INSTANTIATE_TEST_SUITE_P(Cases, HandleCast,
                          testing::Values(CastCase{"Null", true, true},
                                          CastCase{"ObjectWithoutTheInterface", false, false},
-                                         CastCase{"ObjectWithTheInterfaceOnASubObject", false, true}),
+                                         CastCase{"ObjectWithTheInterfaceOnASubObject", false,
+                                                  true}),
                          [](const auto& tested) { return std::string(tested.param.Name); });
 
 TEST(Handle, EmptyHandleHoldsNothing) {
@@ -140,7 +141,8 @@ TEST(Handle, IdentityLeadsEverySubObjectBackToTheObject) {
   FakeObject object;
   auto& parameter = object.Serve<VORIRshParameter>();
   auto& priv = object.Serve<VORIRshParameterPrivate>();
-  for (VORBaseUnknown* facet : {static_cast<VORBaseUnknown*>(&parameter), static_cast<VORBaseUnknown*>(&priv)}) {
+  for (VORBaseUnknown* facet :
+       {static_cast<VORBaseUnknown*>(&parameter), static_cast<VORBaseUnknown*>(&priv)}) {
     void* identity = nullptr;
     ASSERT_GE(facet->QueryInterface(CLSID_VORBaseUnknown, &identity), 0);
     EXPECT_EQ(identity, static_cast<void*>(static_cast<VORBaseUnknown*>(&object)));
@@ -182,7 +184,8 @@ TEST(DynamicCast, GivesTheImplementationWithOneReferenceOrNull) {
   EXPECT_EQ(parameter.Refs(), 1);
   cast->Release();
   EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), &other, "VORIRshParameter"), nullptr);
-  EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), nullptr, "VORIRshParameter"), nullptr);
+  EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), nullptr, "VORIRshParameter"),
+            nullptr);
   EXPECT_EQ(parameter.Refs(), 0);
   EXPECT_EQ(other.Refs(), 0);
 }

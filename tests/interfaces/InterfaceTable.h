@@ -47,8 +47,8 @@ inline const ExpectedInterface kExpectedInterfaces[] = {
 /// text "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
 inline std::string GuidBytesOfText(const char* iText) {
   unsigned d1 = 0, d2 = 0, d3 = 0, b[8] = {};
-  const int read = std::sscanf(iText, "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x}", &d1, &d2, &d3, &b[0],
-                               &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7]);
+  const int read = std::sscanf(iText, "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x}", &d1, &d2, &d3,
+                               &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &b[6], &b[7]);
   if (read != 11) return {};
   std::string bytes;
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(d1 >> (8 * i)));

@@ -23,7 +23,8 @@ std::size_t FilingsOf(const std::string& iName) {
 TEST(InterfaceDescriptor, FailedAllocationLeavesTheSlotEmptyAndTheNextCallRetries) {
   VORMetaClass* slot = nullptr;
   VORStandIn::FailDescriptorAllocations(1);
-  EXPECT_THROW(VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeFailing"), std::bad_alloc);
+  EXPECT_THROW(VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeFailing"),
+               std::bad_alloc);
   EXPECT_EQ(slot, nullptr);
   EXPECT_EQ(FilingsOf("VORIRshProbeFailing"), 0u);
 
@@ -81,7 +82,8 @@ TEST(NamedDescriptor, RacingFirstRequestsStoreTheSameDescriptor) {
   for (VORMetaClass*& result : seen)
     threads.emplace_back([&] {
       while (!go.load()) std::this_thread::yield();
-      result = VORRshDetail::NamedMetaObject(slot, "VORRshProbeRacingNamed", &VORBaseUnknown::MetaObject, 24);
+      result = VORRshDetail::NamedMetaObject(slot, "VORRshProbeRacingNamed",
+                                             &VORBaseUnknown::MetaObject, 24);
     });
   go = true;
   for (auto& t : threads) t.join();

@@ -6,7 +6,8 @@
 namespace vortest {
 
 namespace {
-constexpr GUID kIIDUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+constexpr GUID kIIDUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 }
 
 HRESULT Facet::Record(const char* iOperation) const {
@@ -54,8 +55,9 @@ HRESULT Fake<VORIRshParameter>::GetName(VORString& oName) const {
 
 HRESULT Fake<VORIRshParameterPrivate>::MatchesTag(const Tag& iTag) const {
   Record("MatchesTag");
-  const bool matches = Matches ? Matches(iTag)
-                               : std::find(Tags.begin(), Tags.end(), static_cast<int>(iTag)) != Tags.end();
+  const bool matches =
+      Matches ? Matches(iTag)
+              : std::find(Tags.begin(), Tags.end(), static_cast<int>(iTag)) != Tags.end();
   return matches ? S_OK : E_FAIL;
 }
 

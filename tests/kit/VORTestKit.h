@@ -161,7 +161,9 @@ public:
   HRESULT SetValue(const VORRshParameterValue&) override { return Record("SetValue"); }
   HRESULT GetTextValue(VORUnicodeString&) const override { return Record("GetTextValue"); }
   HRESULT SetTextValue(const VORUnicodeString&) override { return Record("SetTextValue"); }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override { return Record("GetRange"); }
+  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
+    return Record("GetRange");
+  }
   HRESULT GetUIHint(VORRshParameterUIHint&) const override { return Record("GetUIHint"); }
 };
 
@@ -175,7 +177,9 @@ public:
   std::function<bool(int)> Matches;
 
   HRESULT GetOwnerShader(VORIRshShader*&) const override { return Record("GetOwnerShader"); }
-  HRESULT GetConnectedShader(VORIRshShader*&) const override { return Record("GetConnectedShader"); }
+  HRESULT GetConnectedShader(VORIRshShader*&) const override {
+    return Record("GetConnectedShader");
+  }
   HRESULT SetConnectedShader(VORIRshShader*) override { return Record("SetConnectedShader"); }
   HRESULT MatchesTag(const Tag& iTag) const override;
   VORRawCollint GetTags() const override;
@@ -205,10 +209,14 @@ public:
   HRESULT GetDisplayName(VORUnicodeString&) const override { return Record("GetDisplayName"); }
   HRESULT GetShaderType(VORString&) const override { return Record("GetShaderType"); }
   HRESULT GetParameterCount(int&) const override { return Record("GetParameterCount"); }
-  HRESULT FindParameter(const char*, VORIRshParameter*&) const override { return Record("FindParameter"); }
+  HRESULT FindParameter(const char*, VORIRshParameter*&) const override {
+    return Record("FindParameter");
+  }
   HRESULT AddParameter(VORIRshParameter*) override { return Record("AddParameter"); }
   HRESULT RemoveParameter(VORIRshParameter*) override { return Record("RemoveParameter"); }
-  HRESULT GetConnectedShaders(VORRawCollPV**) const override { return Record("GetConnectedShaders"); }
+  HRESULT GetConnectedShaders(VORRawCollPV**) const override {
+    return Record("GetConnectedShaders");
+  }
   HRESULT ConnectShader(const char*, VORIRshShader*) override { return Record("ConnectShader"); }
   HRESULT GetParameters(VORRawCollPV** oParameters) const override;
   HRESULT DisconnectShader(const char*) override { return Record("DisconnectShader"); }
@@ -280,7 +288,9 @@ public:
   HRESULT AddScalarSlider(Text, float&, float, float) override { return Record("AddScalarSlider"); }
   HRESULT AddColorPicker(Text, float*, int) override { return Record("AddColorPicker"); }
   HRESULT AddTextField(Text, VORUnicodeString&) override { return Record("AddTextField"); }
-  HRESULT AddComboBox(Text, const VORUnicodeString*, int, int&) override { return Record("AddComboBox"); }
+  HRESULT AddComboBox(Text, const VORUnicodeString*, int, int&) override {
+    return Record("AddComboBox");
+  }
   HRESULT AddButton(Text, bool&) override { return Record("AddButton"); }
   HRESULT AddTexturePicker(Text, VORUnicodeString&) override { return Record("AddTexturePicker"); }
   HRESULT AddShaderSlot(Text, VORIRshShader*&) override { return Record("AddShaderSlot"); }
@@ -299,7 +309,9 @@ template <>
 class Fake<VORIRshParameterSubscriber> : public FacetOf<VORIRshParameterSubscriber> {
 public:
   using FacetOf::FacetOf;
-  HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override { return Record("OnValueUpdated"); }
+  HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override {
+    return Record("OnValueUpdated");
+  }
   HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override {
     return Record("OnConnectionUpdated");
   }
@@ -335,7 +347,9 @@ class Fake<VORIRshShaderLink> : public FacetOf<VORIRshShaderLink> {
 public:
   using FacetOf::FacetOf;
   HRESULT GetSourceShader(VORIRshShader*&) const override { return Record("GetSourceShader"); }
-  HRESULT GetTargetParameter(VORIRshParameter*&) const override { return Record("GetTargetParameter"); }
+  HRESULT GetTargetParameter(VORIRshParameter*&) const override {
+    return Record("GetTargetParameter");
+  }
 };
 
 template <>
@@ -375,9 +389,13 @@ template <>
 class Fake<VORIRshShaderSupport> : public FacetOf<VORIRshShaderSupport> {
 public:
   using FacetOf::FacetOf;
-  HRESULT IsShaderTypeSupported(const char*) const override { return Record("IsShaderTypeSupported"); }
+  HRESULT IsShaderTypeSupported(const char*) const override {
+    return Record("IsShaderTypeSupported");
+  }
   HRESULT GetRendererName(VORString&) const override { return Record("GetRendererName"); }
-  HRESULT GetSupportedValueTypes(VORRawCollint&) const override { return Record("GetSupportedValueTypes"); }
+  HRESULT GetSupportedValueTypes(VORRawCollint&) const override {
+    return Record("GetSupportedValueTypes");
+  }
   HRESULT ValidateShader(const VORIRshShader&) const override { return Record("ValidateShader"); }
 };
 
@@ -391,7 +409,8 @@ public:
   HRESULT CreateParameterDialog(VORIRshParameter*, VORIRshParameterDialog*&) override {
     return Record("CreateParameterDialog");
   }
-  HRESULT CreateShaderEditor(VORIRshShader*, VORBaseUnknown*, VORIRshShaderEditorDialog*&) override {
+  HRESULT CreateShaderEditor(VORIRshShader*, VORBaseUnknown*,
+                             VORIRshShaderEditorDialog*&) override {
     return Record("CreateShaderEditor");
   }
   HRESULT DestroyWidget(VORBaseUnknown*) override { return Record("DestroyWidget"); }

@@ -66,9 +66,10 @@ TYPED_TEST(BothLists, FailedChecksNameTheListsSourceUnit) {
   EXPECT_DEATH(list[2], FatalLine("AssertionFailed:iPos > 0 && iPos <= _Size", Kind::Unit()));
   EXPECT_DEATH(list.InsertAt(3, typename Kind::Handle()),
                FatalLine("AssertionFailed:iPos >= 1 && iPos <= _Size+1", Kind::Unit()));
-  EXPECT_DEATH(list.Swap(1, 2),
-               FatalLine("AssertionFailed:iPos1 > 0 && iPos1 <= _Size && iPos2 > 0 && iPos2 <= _Size",
-                         Kind::Unit()));
+  EXPECT_DEATH(
+      list.Swap(1, 2),
+      FatalLine("AssertionFailed:iPos1 > 0 && iPos1 <= _Size && iPos2 > 0 && iPos2 <= _Size",
+                Kind::Unit()));
 }
 
 TYPED_TEST(BothLists, ElementsAreComparedByIdentity) {
@@ -186,7 +187,8 @@ class Growth : public HandleList, public testing::WithParamInterface<GrowthCase>
 TEST_P(Growth, ReachesTheStatedCapacity) {
   const auto elements = Make(12);
   List list(GetParam().InitialCapacity);
-  Fill(list, std::vector<VORIRshParameter*>(elements.begin(), elements.begin() + GetParam().InitialSize));
+  Fill(list,
+       std::vector<VORIRshParameter*>(elements.begin(), elements.begin() + GetParam().InitialSize));
   GetParam().Operation(list, elements);
   EXPECT_EQ(list.Size(), GetParam().Size);
   EXPECT_EQ(CapacityOf(list), GetParam().Capacity);
@@ -226,9 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](List& l, const auto&) { l.RemoveAll(VORCollec::ReleaseMemory); }, 0, 1},
         GrowthCase{"RemoveAllKeepMemoryKeepsSlots", 1, 6,
                    [](List& l, const auto&) { l.RemoveAll(VORCollec::KeepMemory); }, 0, 8},
-        GrowthCase{"RemoveAllOtherValueKeepsSlots", 1, 6,
-                   [](List& l, const auto&) { l.RemoveAll(static_cast<VORCollec::MemoryHandling>(7)); },
-                   0, 8},
+        GrowthCase{
+            "RemoveAllOtherValueKeepsSlots", 1, 6,
+            [](List& l, const auto&) { l.RemoveAll(static_cast<VORCollec::MemoryHandling>(7)); }, 0,
+            8},
         GrowthCase{"RemoveItselfReturnsInline", 1, 6,
                    [](List& l, const auto&) { EXPECT_EQ(l.Remove(l), 6); }, 0, 1},
         GrowthCase{"RemovePositionNeverShrinks", 1, 5,
@@ -251,7 +254,7 @@ TEST_F(HandleList, SizeFillsNewPositionsWithTheFillerOrLeavesThemEmpty) {
   EXPECT_EQ(list.Size(), 8);
   for (int p = 6; p <= 8; ++p) EXPECT_FALSE(list[p]);
   EXPECT_EQ(objects.Refs(), 6);  // 3 + filler handle + 2 filled positions
-  list.Size(2);  // gives back the dropped elements' references
+  list.Size(2);                  // gives back the dropped elements' references
   EXPECT_EQ(objects.Refs(), 3);
   list.Size(2);
   EXPECT_EQ(list.Size(), 2);
@@ -326,7 +329,8 @@ TEST_P(ArgumentInTheList, WorksWithAndWithoutGrowth) {
     for (int p : GetParam().Expected) expected.push_back(elements[p - 1]);
     EXPECT_EQ(Held(list), expected);
     EXPECT_EQ(objects.Refs(), list.Size());
-    EXPECT_EQ(objects.Deaths(), GetParam().Leaving) << "an element lost its last reference while in use";
+    EXPECT_EQ(objects.Deaths(), GetParam().Leaving)
+        << "an element lost its last reference while in use";
   }
 }
 
@@ -337,22 +341,32 @@ INSTANTIATE_TEST_SUITE_P(
         AliasCase{"AppendLastToFull", 2, [](List& l) { l.Append(l[2]); }, {1, 2, 2}},
         AliasCase{"AppendInlineToFull", 1, [](List& l) { l.Append(l[1]); }, {1, 1}},
         AliasCase{"AppendNotFull", 3, [](List& l) { l.Append(l[1]); }, {1, 2, 3, 1}},
-        AliasCase{"InsertLastAtFrontOfFull", 4, [](List& l) { l.InsertAt(1, l[l.Size()]); },
+        AliasCase{"InsertLastAtFrontOfFull",
+                  4,
+                  [](List& l) { l.InsertAt(1, l[l.Size()]); },
                   {4, 1, 2, 3, 4}},
-        AliasCase{"InsertLastAtFrontNotFull", 3, [](List& l) { l.InsertAt(1, l[l.Size()]); },
+        AliasCase{"InsertLastAtFrontNotFull",
+                  3,
+                  [](List& l) { l.InsertAt(1, l[l.Size()]); },
                   {3, 1, 2, 3}},
         AliasCase{"InsertFirstInMiddleOfFull", 2, [](List& l) { l.InsertAt(2, l[1]); }, {1, 1, 2}},
-        AliasCase{"InsertAfterSecondOfFull", 4, [](List& l) { l.InsertAfter(0, l[2]); },
-                  {2, 1, 2, 3, 4}},
+        AliasCase{
+            "InsertAfterSecondOfFull", 4, [](List& l) { l.InsertAfter(0, l[2]); }, {2, 1, 2, 3, 4}},
         AliasCase{"ReplaceWithItself", 3, [](List& l) { l.Replace(2, l[2]); }, {1, 2, 3}},
         AliasCase{"ReplaceWithAnother", 3, [](List& l) { l.Replace(1, l[3]); }, {3, 2, 3}, 1},
-        AliasCase{"SizeFilledWithAnElementGrowing", 2,
-                  [](List& l) { l.Size(5, &l[2]); }, {1, 2, 2, 2, 2}},
-        AliasCase{"SizeFilledWithAnElementInPlace", 3,
-                  [](List& l) { l.Size(4, &l[1]); }, {1, 2, 3, 1}},
-        AliasCase{"RemoveValueOfAnElement", 3, [](List& l) { EXPECT_EQ(l.RemoveValue(l[2]), 2); },
-                  {1, 3}, 1},
-        AliasCase{"LocateAndCountAnElement", 3,
+        AliasCase{"SizeFilledWithAnElementGrowing",
+                  2,
+                  [](List& l) { l.Size(5, &l[2]); },
+                  {1, 2, 2, 2, 2}},
+        AliasCase{
+            "SizeFilledWithAnElementInPlace", 3, [](List& l) { l.Size(4, &l[1]); }, {1, 2, 3, 1}},
+        AliasCase{"RemoveValueOfAnElement",
+                  3,
+                  [](List& l) { EXPECT_EQ(l.RemoveValue(l[2]), 2); },
+                  {1, 3},
+                  1},
+        AliasCase{"LocateAndCountAnElement",
+                  3,
                   [](List& l) {
                     EXPECT_EQ(l.Locate(l[3]), 3);
                     EXPECT_EQ(l.NbOccur(l[1]), 1);
@@ -596,7 +610,9 @@ TEST_P(IntersectionInto, AppendsTheSameElementsWhicheverListReceivesThem) {
   List first, second, separate;
   Fill(first, firstElements);
   Fill(second, secondElements);
-  List& result = GetParam() == ResultIs::First ? first : GetParam() == ResultIs::Second ? second : separate;
+  List& result = GetParam() == ResultIs::First    ? first
+                 : GetParam() == ResultIs::Second ? second
+                                                  : separate;
   const auto before = Held(result);
   List::Intersection(first, second, result);
   auto expected = before;
@@ -613,8 +629,10 @@ TEST_F(HandleList, IntersectionOfLongListsKeepsTheSameMeaning) {
   VORIRshParameter* anonymous = objects.MakeAnonymous();
   List first, second, result;
   for (int i = 0; i < 80; ++i) {
-    if (i % 9 == 4) first.Append(H());
-    else first.Append(H(e[(i * 7) % 60]));
+    if (i % 9 == 4)
+      first.Append(H());
+    else
+      first.Append(H(e[(i * 7) % 60]));
   }
   for (int i = 0; i < 40; ++i) second.Append(H(e[(i * 3) % 60]));
   second.Append(H(anonymous));
@@ -681,9 +699,7 @@ TEST_F(HandleList, QuickSortPassesPointersToSlots) {
   List list;
   Fill(list, {e[3], e[0], e[4], e[1], e[2]});
   list.QuickSort([](H* iA, H* iB) {
-    return std::less<>()(iA->Get(), iB->Get())   ? -1
-           : std::less<>()(iB->Get(), iA->Get()) ? 1
-                                                 : 0;
+    return std::less<>()(iA->Get(), iB->Get()) ? -1 : std::less<>()(iB->Get(), iA->Get()) ? 1 : 0;
   });
   auto sorted = AsHeld(e);
   std::sort(sorted.begin(), sorted.end(), std::less<>());

@@ -122,8 +122,7 @@ void ExpectFieldsFollowTheBase(const T (&iValues)[sizeof...(Args)], Args... iArg
 }
 
 TEST(BinaryShape, ValueFieldsFollowTheBasePartInOrder) {
-  ExpectFieldsFollowTheBase<VORRshModelNotificationParameterIntegral1Changed, int>({-1, 2}, -1,
-                                                                                   2);
+  ExpectFieldsFollowTheBase<VORRshModelNotificationParameterIntegral1Changed, int>({-1, 2}, -1, 2);
   ExpectFieldsFollowTheBase<VORRshModelNotificationParameterIntegral4Changed, int>(
       {-1, 2, -3, 4, -5, 6, -7, 8}, -1, 2, -3, 4, -5, 6, -7, 8);
   ExpectFieldsFollowTheBase<VORRshModelNotificationParameterScalar3Changed, float>(

@@ -22,12 +22,24 @@ constexpr Trigger kTriggers[] = {Trigger::MetaObject, Trigger::GetMetaObject, Tr
 
 void Call(Trigger iTrigger, const NotificationClass& iClass, const VORBaseUnknown& iInstance) {
   switch (iTrigger) {
-    case Trigger::MetaObject: iClass.MetaObject(); break;
-    case Trigger::GetMetaObject: iInstance.GetMetaObject(); break;
-    case Trigger::ClassId: iClass.ClassId(); break;
-    case Trigger::ClassName: iClass.ClassName(); break;
-    case Trigger::IsA: iInstance.IsA(); break;
-    case Trigger::IsAKindOf: iInstance.IsAKindOf(iClass.Name); break;
+    case Trigger::MetaObject:
+      iClass.MetaObject();
+      break;
+    case Trigger::GetMetaObject:
+      iInstance.GetMetaObject();
+      break;
+    case Trigger::ClassId:
+      iClass.ClassId();
+      break;
+    case Trigger::ClassName:
+      iClass.ClassName();
+      break;
+    case Trigger::IsA:
+      iInstance.IsA();
+      break;
+    case Trigger::IsAKindOf:
+      iInstance.IsAKindOf(iClass.Name);
+      break;
   }
 }
 

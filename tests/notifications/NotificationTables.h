@@ -90,8 +90,8 @@ struct Referents {
     return ParameterObject.AddRefCount() == 0 && ParameterObject.Refs() == 0 &&
            ParameterObject.QueryCount() == 0 && ParameterObject.Calls().empty() &&
            ShaderObject.AddRefCount() == 0 && ShaderObject.Refs() == 0 &&
-           ShaderObject.QueryCount() == 0 && ShaderObject.Calls().empty() &&
-           Document.Untouched() && GraphInput.Untouched() && Notification.Untouched();
+           ShaderObject.QueryCount() == 0 && ShaderObject.Calls().empty() && Document.Untouched() &&
+           GraphInput.Untouched() && Notification.Untouched();
   }
 };
 
@@ -112,13 +112,13 @@ struct NotificationClass {
   VORNotification* (*Create)(Referents& r);
 };
 
-#define VORTEST_NOTIFICATION_CLASS(Cls, ...)                                                   \
-  NotificationClass {                                                                          \
-    #Cls, &Cls::MetaObject, &Cls::ClassId, &Cls::ClassName, &Cls::CreateItself,                \
+#define VORTEST_NOTIFICATION_CLASS(Cls, ...)                                                 \
+  NotificationClass {                                                                        \
+#Cls, &Cls::MetaObject, &Cls::ClassId, &Cls::ClassName, &Cls::CreateItself,                \
         [](Referents & r) -> VORNotification* {                                                \
           (void)r;                                                                             \
           return new Cls(__VA_ARGS__);                                                         \
-        }                                                                                      \
+        } \
   }
 
 /// The sixteen notification classes.
@@ -129,15 +129,15 @@ inline const std::vector<NotificationClass>& NotificationClasses() {
       VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterIntegral2Changed, 1, 2, 3, 4),
       VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterIntegral3Changed, 1, 2, 3, 4, 5,
                                  6),
-      VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterIntegral4Changed, 1, 2, 3, 4, 5,
-                                 6, 7, 8),
+      VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterIntegral4Changed, 1, 2, 3, 4, 5, 6,
+                                 7, 8),
       VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterScalar1Changed, 1.f, 2.f),
       VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterScalar2Changed, 1.f, 2.f, 3.f,
                                  4.f),
-      VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterScalar3Changed, 1.f, 2.f, 3.f,
-                                 4.f, 5.f, 6.f),
-      VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterScalar4Changed, 1.f, 2.f, 3.f,
-                                 4.f, 5.f, 6.f, 7.f, 8.f),
+      VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterScalar3Changed, 1.f, 2.f, 3.f, 4.f,
+                                 5.f, 6.f),
+      VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterScalar4Changed, 1.f, 2.f, 3.f, 4.f,
+                                 5.f, 6.f, 7.f, 8.f),
       VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterTextChanged,
                                  VORUnicodeString("before"), VORUnicodeString("after")),
       VORTEST_NOTIFICATION_CLASS(VORRshModelNotificationParameterConnectionChanged, &r.Shader,

@@ -205,12 +205,12 @@ static_assert(!std::is_copy_assignable_v<RenderRequest> &&
               !std::is_move_assignable_v<RenderRequest>);
 static_assert(std::is_same_v<decltype(std::declval<const ConnectedParameter&>().GetNotification()),
                              const VORNotification*>);
-static_assert(std::is_same_v<decltype(std::declval<ShaderRelay&>().GetNotification()),
-                             VORNotification*>);
-static_assert(std::is_same_v<decltype(std::declval<ParameterRelay&>().GetNotification()),
-                             VORNotification*>);
-static_assert(std::is_same_v<decltype(std::declval<const ShaderRelay&>().GetShader()),
-                             const VORIRshShader&>);
+static_assert(
+    std::is_same_v<decltype(std::declval<ShaderRelay&>().GetNotification()), VORNotification*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<ParameterRelay&>().GetNotification()), VORNotification*>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const ShaderRelay&>().GetShader()), const VORIRshShader&>);
 static_assert(std::is_same_v<decltype(std::declval<const ParameterRelay&>().GetParameter()),
                              const VORIRshParameter&>);
 

@@ -28,7 +28,9 @@ TEST(TextNotification, KeepsItsOwnCopies) {
   const Text notification(previous, next);
   previous = VORUnicodeString("changed by the caller");
   next = VORUnicodeString();
-  EXPECT_EQ(Read(notification), Texts("roughness map", "Gr\xC3\xBC\xC3\x9F" "e \xF0\x9F\x8E\xA8"));
+  EXPECT_EQ(Read(notification), Texts("roughness map",
+                                      "Gr\xC3\xBC\xC3\x9F"
+                                      "e \xF0\x9F\x8E\xA8"));
 
   VORUnicodeString handedOut = notification.GetPrevious();
   handedOut = VORUnicodeString("changed through a getter's copy");

@@ -55,16 +55,16 @@ private:
 };
 
 #define VORTEST_GETTERS_1(Cls) &Cls::GetPrevious, &Cls::GetNext
-#define VORTEST_GETTERS_2(Cls)                                                                 \
+#define VORTEST_GETTERS_2(Cls) \
   &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetNextX, &Cls::GetNextY
-#define VORTEST_GETTERS_3(Cls)                                                                 \
-  &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetPreviousZ, &Cls::GetNextX, &Cls::GetNextY,  \
+#define VORTEST_GETTERS_3(Cls)                                                                \
+  &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetPreviousZ, &Cls::GetNextX, &Cls::GetNextY, \
       &Cls::GetNextZ
-#define VORTEST_GETTERS_4(Cls)                                                                 \
-  &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetPreviousZ, &Cls::GetPreviousW,              \
-      &Cls::GetNextX, &Cls::GetNextY, &Cls::GetNextZ, &Cls::GetNextW
-#define VORTEST_VALUE_CLASS(What, T, Arity)                                                    \
-  ValueClass<VORRshModelNotificationParameter##What##Changed, T,                               \
+#define VORTEST_GETTERS_4(Cls)                                                                    \
+  &Cls::GetPreviousX, &Cls::GetPreviousY, &Cls::GetPreviousZ, &Cls::GetPreviousW, &Cls::GetNextX, \
+      &Cls::GetNextY, &Cls::GetNextZ, &Cls::GetNextW
+#define VORTEST_VALUE_CLASS(What, T, Arity)                      \
+  ValueClass<VORRshModelNotificationParameter##What##Changed, T, \
              VORTEST_GETTERS_##Arity(VORRshModelNotificationParameter##What##Changed)>
 
 // Names the typed cases after the classes (by the type's name: asking the class would create its
@@ -90,9 +90,15 @@ float FloatOfBits(std::uint32_t iBits) { return std::bit_cast<float>(iBits); }
 template <class T>
 std::vector<T> Pool() {
   if constexpr (std::is_same_v<T, float>)
-    return {FloatOfBits(0x80000000u), FloatOfBits(0x7FC12345u), FloatOfBits(0x7F800001u),
-            FloatOfBits(0xFFC00ABCu), FloatOfBits(0xFF800000u), FloatOfBits(0x00000001u),
-            1.5f,                     -3.25e7f,                 std::numeric_limits<float>::max()};
+    return {FloatOfBits(0x80000000u),
+            FloatOfBits(0x7FC12345u),
+            FloatOfBits(0x7F800001u),
+            FloatOfBits(0xFFC00ABCu),
+            FloatOfBits(0xFF800000u),
+            FloatOfBits(0x00000001u),
+            1.5f,
+            -3.25e7f,
+            std::numeric_limits<float>::max()};
   else if constexpr (std::is_same_v<T, int>)
     return {std::numeric_limits<int>::min(), -1, 0, 1, 7, 4096, -123456789,
             std::numeric_limits<int>::max(), 42};

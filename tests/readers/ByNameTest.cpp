@@ -66,7 +66,8 @@ TEST_P(NameKeys, AreTheExactBytesUpToTheFirstNul) {
     if (position < 0)
       EXPECT_FALSE(found) << '"' << name << '"';
     else
-      EXPECT_EQ(found.Get(), ParameterOf(Object(static_cast<std::size_t>(position)))) << '"' << name << '"';
+      EXPECT_EQ(found.Get(), ParameterOf(Object(static_cast<std::size_t>(position))))
+          << '"' << name << '"';
   }
   EXPECT_EQ(table.size(), c.Entries) << "a lookup changed the table";
 }
@@ -75,27 +76,36 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameKeys,
-    testing::Values(
-        KeyCase{"LetterCaseCounts", {"Color", "color"}, 2,
-                {{"Color", 0}, {"color", 1}, {"COLOR", -1}}},
-        KeyCase{"BlanksCount", {"gloss", "gloss "}, 2,
-                {{"gloss", 0}, {"gloss ", 1}, {" gloss", -1}, {"glos", -1}}},
-        KeyCase{"TheEmptyNameIsAKey", {"", "a"}, 2, {{"", 0}, {"a", 1}}},
-        KeyCase{"ANameEndsAtItsFirstNul", {"ab\0cd"s}, 1,
-                {{"ab", 0}, {"ab\0zz"s, 0}, {"abcd", -1}, {"ab\0cd"s, 0}}},
-        KeyCase{"NamesEqualUpToANulShareAKey", {"ab\0x"s, "ab\0y"s}, 1, {{"ab", 0}}},
-        KeyCase{"AnAbsentNameFindsNothing", {"opacity"}, 1,
-                {{"opacit", -1}, {"opacity_", -1}, {"", -1}}}),
+    testing::Values(KeyCase{"LetterCaseCounts",
+                            {"Color", "color"},
+                            2,
+                            {{"Color", 0}, {"color", 1}, {"COLOR", -1}}},
+                    KeyCase{"BlanksCount",
+                            {"gloss", "gloss "},
+                            2,
+                            {{"gloss", 0}, {"gloss ", 1}, {" gloss", -1}, {"glos", -1}}},
+                    KeyCase{"TheEmptyNameIsAKey", {"", "a"}, 2, {{"", 0}, {"a", 1}}},
+                    KeyCase{"ANameEndsAtItsFirstNul",
+                            {"ab\0cd"s},
+                            1,
+                            {{"ab", 0}, {"ab\0zz"s, 0}, {"abcd", -1}, {"ab\0cd"s, 0}}},
+                    KeyCase{"NamesEqualUpToANulShareAKey", {"ab\0x"s, "ab\0y"s}, 1, {{"ab", 0}}},
+                    KeyCase{"AnAbsentNameFindsNothing",
+                            {"opacity"},
+                            1,
+                            {{"opacit", -1}, {"opacity_", -1}, {"", -1}}}),
     [](const auto& tested) { return std::string(tested.param.Name); });
 
 // The table runs in unsigned byte order, shorter before longer on a common prefix.
 TEST_F(ByName, EntriesRunInUnsignedByteOrder) {
-  const std::vector<std::string> names = {"b", "a\x80", "ab", "", "a\x7F", "B", "a", "\xE9t\xE9", "A"};
+  const std::vector<std::string> names = {"b", "a\x80", "ab",        "", "a\x7F",
+                                          "B", "a",     "\xE9t\xE9", "A"};
   for (const std::string& name : names) AddParameter(name);
   const auto table = _ByName(Shader());
   std::vector<std::string> keys;
   for (const auto& entry : table) keys.push_back(entry.first);
-  EXPECT_EQ(keys, (std::vector<std::string>{"", "A", "B", "a", "ab", "a\x7F", "a\x80", "b", "\xE9t\xE9"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"", "A", "B", "a", "ab", "a\x7F", "a\x80", "b",
+                                            "\xE9t\xE9"}));
 }
 
 struct NameReadCase {
@@ -122,7 +132,8 @@ TEST_P(NameRead, FilesTheParameterOnlyWhenItDoesNotFail) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameRead,
                          testing::Values(NameReadCase{"Succeeds", S_OK, false, true},
-                                         NameReadCase{"SucceedsWithAPositiveCode", S_FALSE, false, true},
+                                         NameReadCase{"SucceedsWithAPositiveCode", S_FALSE, false,
+                                                      true},
                                          NameReadCase{"FailsWithoutWriting", E_FAIL, false, false},
                                          NameReadCase{"FailsAfterWriting", E_FAIL, true, false}),
                          [](const auto& tested) { return std::string(tested.param.Name); });

@@ -22,7 +22,8 @@ TEST_F(ByTag, EntersEachReportedTagInCollectionOrder) {
   FakeObject& c = AddParameter("c", {3});
   const auto table = _ByTag(Shader());
   ASSERT_EQ(table.size(), 6u);
-  EXPECT_EQ(Under(table, 3), (Pointers{ParameterOf(a), ParameterOf(a), ParameterOf(b), ParameterOf(c)}));
+  EXPECT_EQ(Under(table, 3),
+            (Pointers{ParameterOf(a), ParameterOf(a), ParameterOf(b), ParameterOf(c)}));
   EXPECT_EQ(Under(table, 7), Pointers{ParameterOf(a)});
   EXPECT_EQ(Under(table, 2), Pointers{ParameterOf(b)});
   EXPECT_EQ(a.Refs(), 3);
@@ -44,11 +45,11 @@ TEST_F(ByTag, OrdersTagsAsSignedValues) {
   std::vector<std::pair<int, VORIRshParameter*>> entries;
   for (const auto& [tag, parameter] : table) entries.emplace_back(tag, parameter.Get());
   EXPECT_EQ(entries, (std::vector<std::pair<int, VORIRshParameter*>>{{kLowest, ParameterOf(c)},
-                                                                      {-2, ParameterOf(a)},
-                                                                      {-1, ParameterOf(c)},
-                                                                      {0, ParameterOf(b)},
-                                                                      {7, ParameterOf(a)},
-                                                                      {kHighest, ParameterOf(b)}}));
+                                                                     {-2, ParameterOf(a)},
+                                                                     {-1, ParameterOf(c)},
+                                                                     {0, ParameterOf(b)},
+                                                                     {7, ParameterOf(a)},
+                                                                     {kHighest, ParameterOf(b)}}));
 }
 
 struct FallbackCase {
@@ -84,10 +85,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Fallback,
     testing::Values(
         FallbackCase{"BareAndNamed", "texture_multiplier", false, {}, S_OK, false, 1, 1},
-        FallbackCase{"BareAndNamedThoughTheReadFails", "texture_multiplier", false, {}, E_FAIL, true, 1, 1},
-        FallbackCase{"BareAndTheFailedReadWroteNothing", "texture_multiplier", false, {}, E_FAIL, false, 0, 0},
+        FallbackCase{
+            "BareAndNamedThoughTheReadFails", "texture_multiplier", false, {}, E_FAIL, true, 1, 1},
+        FallbackCase{"BareAndTheFailedReadWroteNothing",
+                     "texture_multiplier",
+                     false,
+                     {},
+                     E_FAIL,
+                     false,
+                     0,
+                     0},
         FallbackCase{"BareWithAnotherName", "diffuse_color", false, {}, S_OK, false, 0, 0},
-        FallbackCase{"BareWithTheNameInOtherCase", "Texture_multiplier", false, {}, S_OK, false, 0, 0},
+        FallbackCase{
+            "BareWithTheNameInOtherCase", "Texture_multiplier", false, {}, S_OK, false, 0, 0},
         FallbackCase{"BareWithATrailingBlank", "texture_multiplier ", false, {}, S_OK, false, 0, 0},
         FallbackCase{"BareWithALongerName", "texture_multiplier2", false, {}, S_OK, false, 0, 0},
         FallbackCase{"PrivateWithoutTags", "texture_multiplier", true, {}, S_OK, false, 0, 0},

@@ -18,7 +18,7 @@ struct ParameterSpec {
   bool WithPrivate = true;
   std::string Name = "p";
   std::optional<std::vector<int>> TagsAtQuery;  // reported from then on, when set
-  std::optional<bool> Matches;                   // MatchesTag's answer whatever the tag, when set
+  std::optional<bool> Matches;                  // MatchesTag's answer whatever the tag, when set
 
   /// The same parameter reporting `iTags` once the table is built.
   ParameterSpec ThenReporting(std::vector<int> iTags) const {
@@ -65,11 +65,19 @@ protected:
     const Tag second = static_cast<Tag>(c.Second);
     VORIRshParameter_var single;
     switch (c.Asked) {
-      case Query::ByTag: return _ByTag(iTable, first);
-      case Query::ByTwoTags: return _ByTag(iTable, first, second);
-      case Query::Only: single = _ByTag.only(iTable, first); break;
-      case Query::OnlyWithSecond: single = _ByTag.only(iTable, first, second); break;
-      case Query::Unique: single = _ByTag.unique(iTable, first); break;
+      case Query::ByTag:
+        return _ByTag(iTable, first);
+      case Query::ByTwoTags:
+        return _ByTag(iTable, first, second);
+      case Query::Only:
+        single = _ByTag.only(iTable, first);
+        break;
+      case Query::OnlyWithSecond:
+        single = _ByTag.only(iTable, first, second);
+        break;
+      case Query::Unique:
+        single = _ByTag.unique(iTable, first);
+        break;
     }
     std::vector<VORIRshParameter_var> answer;
     if (single) answer.push_back(single);
@@ -98,7 +106,8 @@ TEST_P(TagQuery, Answers) {
 
   std::vector<VORIRshParameter*> expected;
   expected.reserve(c.Expected.size());
-  for (int position : c.Expected) expected.push_back(ParameterOf(Object(static_cast<std::size_t>(position))));
+  for (int position : c.Expected)
+    expected.push_back(ParameterOf(Object(static_cast<std::size_t>(position))));
   std::vector<VORIRshParameter*> answered;
   answered.reserve(answer.size());
   for (const auto& handle : answer) answered.push_back(handle.Get());
@@ -107,8 +116,9 @@ TEST_P(TagQuery, Answers) {
   // The table's entries and the answer hold references; the candidates are gone.
   for (std::size_t i = 0; i < ObjectCount(); ++i) {
     VORIRshParameter* parameter = ParameterOf(Object(i));
-    const auto inTable = std::count_if(table.begin(), table.end(),
-                                       [parameter](const auto& entry) { return entry.second.Get() == parameter; });
+    const auto inTable = std::count_if(table.begin(), table.end(), [parameter](const auto& entry) {
+      return entry.second.Get() == parameter;
+    });
     const auto inAnswer = std::count(answered.begin(), answered.end(), parameter);
     EXPECT_EQ(Object(i).Refs(), inTable + inAnswer) << "parameter " << i;
   }
@@ -117,13 +127,21 @@ TEST_P(TagQuery, Answers) {
   const std::size_t calls = AllCallsOnObjects() - callsBefore;
   switch (c.Asked) {
     case Query::ByTag:
-    case Query::Unique: EXPECT_EQ(calls, 0u) << "the table alone answers"; break;
-    case Query::ByTwoTags: EXPECT_EQ(calls, static_cast<std::size_t>(CallsOnObjects("MatchesTag"))); break;
+    case Query::Unique:
+      EXPECT_EQ(calls, 0u) << "the table alone answers";
+      break;
+    case Query::ByTwoTags:
+      EXPECT_EQ(calls, static_cast<std::size_t>(CallsOnObjects("MatchesTag")));
+      break;
     case Query::Only:
-    case Query::OnlyWithSecond: EXPECT_EQ(calls, static_cast<std::size_t>(tagReads)); break;
+    case Query::OnlyWithSecond:
+      EXPECT_EQ(calls, static_cast<std::size_t>(tagReads));
+      break;
   }
-  EXPECT_EQ(CallsOnObjects("GetName"), static_cast<int>(std::count_if(
-      c.Parameters.begin(), c.Parameters.end(), [](const ParameterSpec& spec) { return !spec.WithPrivate; })));
+  EXPECT_EQ(
+      CallsOnObjects("GetName"),
+      static_cast<int>(std::count_if(c.Parameters.begin(), c.Parameters.end(),
+                                     [](const ParameterSpec& spec) { return !spec.WithPrivate; })));
 }
 
 const ParameterSpec kOnly5 = Tagged({5});
@@ -154,38 +172,95 @@ INSTANTIATE_TEST_SUITE_P(
         // A with {5} and B with {5, 9}.
         QueryCase{"OnlyPicksTheOneTagParameter", {kOnly5, k5And9}, Query::Only, 5, 0, {0}},
         QueryCase{"UniqueSeesTwoEntries", {kOnly5, k5And9}, Query::Unique, 5, 0, {}},
-        QueryCase{"OnlyWithSecondPicksTheTwoTagParameter", {kOnly5, k5And9}, Query::OnlyWithSecond, 5, 9, {1}},
-        QueryCase{"ByTwoTagsKeepsThoseMatchingTheSecond", {kOnly5, k5And9}, Query::ByTwoTags, 5, 9, {1}},
+        QueryCase{"OnlyWithSecondPicksTheTwoTagParameter",
+                  {kOnly5, k5And9},
+                  Query::OnlyWithSecond,
+                  5,
+                  9,
+                  {1}},
+        QueryCase{
+            "ByTwoTagsKeepsThoseMatchingTheSecond", {kOnly5, k5And9}, Query::ByTwoTags, 5, 9, {1}},
         // MatchesTag decides the selection by two tags; the tag list alone decides `only`.
         QueryCase{"ByTwoTagsFollowsMatchesTag",
-                  {kOnly5.Matching(true), k5And9.Matching(false)}, Query::ByTwoTags, 5, 9, {0}},
-        QueryCase{"OnlyWithSecondIgnoresMatchesTag", {k5And9.Matching(false)},
-                  Query::OnlyWithSecond, 5, 9, {0}},
-        QueryCase{"OnlyWithSecondWantsExactlyTwoTags", {Tagged({5, 9, 1})}, Query::OnlyWithSecond, 5, 9, {}},
-        QueryCase{"OnlyWithSecondWantsTheSecondTag", {Tagged({5, 8})}, Query::OnlyWithSecond, 5, 9, {}},
+                  {kOnly5.Matching(true), k5And9.Matching(false)},
+                  Query::ByTwoTags,
+                  5,
+                  9,
+                  {0}},
+        QueryCase{"OnlyWithSecondIgnoresMatchesTag",
+                  {k5And9.Matching(false)},
+                  Query::OnlyWithSecond,
+                  5,
+                  9,
+                  {0}},
+        QueryCase{"OnlyWithSecondWantsExactlyTwoTags",
+                  {Tagged({5, 9, 1})},
+                  Query::OnlyWithSecond,
+                  5,
+                  9,
+                  {}},
+        QueryCase{
+            "OnlyWithSecondWantsTheSecondTag", {Tagged({5, 8})}, Query::OnlyWithSecond, 5, 9, {}},
         // The checks ask the parameters' current tags, not those of the build.
-        QueryCase{"OnlyWithSecondDoesNotLookForTheFirstTag", {kOnly5.ThenReporting({9, 7})},
-                  Query::OnlyWithSecond, 5, 9, {0}},
-        QueryCase{"OnlyDoesNotCompareTheSingleTag", {kOnly5.ThenReporting({8})},
-                  Query::Only, 5, 0, {0}},
-        QueryCase{"OnlySeesCurrentTags", {kOnly5, kOnly5.ThenReporting({5, 9})},
-                  Query::Only, 5, 0, {0}},
+        QueryCase{"OnlyWithSecondDoesNotLookForTheFirstTag",
+                  {kOnly5.ThenReporting({9, 7})},
+                  Query::OnlyWithSecond,
+                  5,
+                  9,
+                  {0}},
+        QueryCase{
+            "OnlyDoesNotCompareTheSingleTag", {kOnly5.ThenReporting({8})}, Query::Only, 5, 0, {0}},
+        QueryCase{
+            "OnlySeesCurrentTags", {kOnly5, kOnly5.ThenReporting({5, 9})}, Query::Only, 5, 0, {0}},
         // A bare texture multiplier under 20.
-        QueryCase{"ByTagOfTheBareTextureMultiplier", {kTextureMultiplier}, Query::ByTag, 20, 0, {0}},
+        QueryCase{
+            "ByTagOfTheBareTextureMultiplier", {kTextureMultiplier}, Query::ByTag, 20, 0, {0}},
         QueryCase{"OnlyOfTheBareTextureMultiplier", {kTextureMultiplier}, Query::Only, 20, 0, {0}},
-        QueryCase{"UniqueOfTheBareTextureMultiplier", {kTextureMultiplier}, Query::Unique, 20, 0, {0}},
-        QueryCase{"ByTwoTagsNeverPassesTheBareOne", {kTextureMultiplier}, Query::ByTwoTags, 20, 20, {}},
-        QueryCase{"OnlyWithSecondNeverTakesTheBareOne", {kTextureMultiplier}, Query::OnlyWithSecond, 20, 5, {}},
-        QueryCase{"OnlyPrefersTheTaggedOneOverTheBareOne", {kTextureMultiplier, kTwenty}, Query::Only, 20, 0, {1}},
-        QueryCase{"UniqueOfTheBareOneAndATaggedOne", {kTextureMultiplier, kTwenty}, Query::Unique, 20, 0, {}},
-        QueryCase{"ByTwoTagsPassesOnlyTheTaggedOne", {kTextureMultiplier, kTwenty}, Query::ByTwoTags, 20, 20, {1}},
+        QueryCase{
+            "UniqueOfTheBareTextureMultiplier", {kTextureMultiplier}, Query::Unique, 20, 0, {0}},
+        QueryCase{
+            "ByTwoTagsNeverPassesTheBareOne", {kTextureMultiplier}, Query::ByTwoTags, 20, 20, {}},
+        QueryCase{"OnlyWithSecondNeverTakesTheBareOne",
+                  {kTextureMultiplier},
+                  Query::OnlyWithSecond,
+                  20,
+                  5,
+                  {}},
+        QueryCase{"OnlyPrefersTheTaggedOneOverTheBareOne",
+                  {kTextureMultiplier, kTwenty},
+                  Query::Only,
+                  20,
+                  0,
+                  {1}},
+        QueryCase{"UniqueOfTheBareOneAndATaggedOne",
+                  {kTextureMultiplier, kTwenty},
+                  Query::Unique,
+                  20,
+                  0,
+                  {}},
+        QueryCase{"ByTwoTagsPassesOnlyTheTaggedOne",
+                  {kTextureMultiplier, kTwenty},
+                  Query::ByTwoTags,
+                  20,
+                  20,
+                  {1}},
         // A parameter standing twice under the tag.
-        QueryCase{"ByTagListsATwiceTaggedParameterTwice", {Tagged({5, 5})}, Query::ByTag, 5, 0, {0, 0}},
+        QueryCase{
+            "ByTagListsATwiceTaggedParameterTwice", {Tagged({5, 5})}, Query::ByTag, 5, 0, {0, 0}},
         QueryCase{"UniqueOfATwiceTaggedParameter", {Tagged({5, 5})}, Query::Unique, 5, 0, {}},
         QueryCase{"OnlyOfATwiceTaggedParameter", {Tagged({5, 5})}, Query::Only, 5, 0, {}},
-        QueryCase{"OnlyWithSecondOfATwiceTaggedParameterQualifiesTwice", {Tagged({5, 5})},
-                  Query::OnlyWithSecond, 5, 5, {}},
-        QueryCase{"ByTwoTagsListsATwiceTaggedParameterTwice", {Tagged({5, 5}), kOnly5}, Query::ByTwoTags, 5, 5, {0, 0, 1}}),
+        QueryCase{"OnlyWithSecondOfATwiceTaggedParameterQualifiesTwice",
+                  {Tagged({5, 5})},
+                  Query::OnlyWithSecond,
+                  5,
+                  5,
+                  {}},
+        QueryCase{"ByTwoTagsListsATwiceTaggedParameterTwice",
+                  {Tagged({5, 5}), kOnly5},
+                  Query::ByTwoTags,
+                  5,
+                  5,
+                  {0, 0, 1}}),
     [](const auto& tested) { return std::string(tested.param.Name); });
 
 using TagQueries = ReaderTest;

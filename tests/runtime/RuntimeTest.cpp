@@ -67,7 +67,9 @@ TEST(String, KeepsEveryByteAndShowsTheTextUpToTheFirstNul) {
 TEST(RawCollint, LocateFindsTheFirstMatchFromTheStart) {
   const int values[] = {5, 9, 5, -3};
   VORRawCollint list(values, 4);
-  struct Case { int Value, Start, Expected; };
+  struct Case {
+    int Value, Start, Expected;
+  };
   for (const Case& c : {Case{5, 1, 1}, Case{5, 2, 3}, Case{5, 4, 0}, Case{-3, 1, 4}, Case{7, 1, 0},
                         Case{9, 0, 2}, Case{5, 5, 0}})
     EXPECT_EQ(list.Locate(c.Value, c.Start), c.Expected) << c.Value << " from " << c.Start;
@@ -76,7 +78,9 @@ TEST(RawCollint, LocateFindsTheFirstMatchFromTheStart) {
   EXPECT_EQ(moved[4], -3);
 }
 
-unsigned int LowBits(const void* p) { return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(p)); }
+unsigned int LowBits(const void* p) {
+  return static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(p));
+}
 int SamePointer(const void* a, const void* b) { return a == b ? 0 : 1; }
 
 TEST(HashTable, InsertsEachElementOnceThroughGrowth) {
@@ -98,7 +102,7 @@ TEST(RetrieveMetaObject, KeepsOneDescriptorPerNameAcrossThreads) {
     threads.emplace_back([&] {
       while (!go.load()) std::this_thread::yield();
       result = fct_RetrieveMetaObject("VORRshRuntimeProbe", VORTypeImplementation,
-                                       VORNotification::MetaObject(), "VORNull", "VORProbeFW", 16);
+                                      VORNotification::MetaObject(), "VORNull", "VORProbeFW", 16);
     });
   go = true;
   for (auto& t : threads) t.join();

@@ -12,7 +12,9 @@
 
 namespace {
 
-std::wstring Widen(const char* iText) { return std::wstring(iText, iText + std::char_traits<char>::length(iText)); }
+std::wstring Widen(const char* iText) {
+  return std::wstring(iText, iText + std::char_traits<char>::length(iText));
+}
 
 class LoadLibraryTest : public testing::Test {
 protected:

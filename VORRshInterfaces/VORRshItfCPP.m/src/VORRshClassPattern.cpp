@@ -25,8 +25,8 @@ VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID, const
     delete created;
     return expected;
   }
-  AddDictionary(&iIID, &CLSID_VORMetaClass, iName, "MetaObject", nullptr, created, nullptr,
-                nullptr, 1, 0, 2, nullptr);
+  AddDictionary(&iIID, &CLSID_VORMetaClass, iName, "MetaObject", nullptr, created, nullptr, nullptr,
+                1, 0, 2, nullptr);
   created->SetFWname(kFrameworkName);
   return created;
 }
@@ -36,8 +36,8 @@ VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName, VORMetaC
   std::atomic_ref<VORMetaClass*> slot(ioSlot);
   if (VORMetaClass* existing = slot.load(std::memory_order_acquire)) return existing;
   // The runtime keeps one descriptor per name, so racing first requests store the same pointer.
-  VORMetaClass* retrieved = fct_RetrieveMetaObject(iName, VORTypeImplementation, iBase(),
-                                                   "VORNull", kFrameworkName, iInstanceSize);
+  VORMetaClass* retrieved = fct_RetrieveMetaObject(iName, VORTypeImplementation, iBase(), "VORNull",
+                                                   kFrameworkName, iInstanceSize);
   slot.store(retrieved, std::memory_order_release);
   return retrieved;
 }

@@ -90,7 +90,8 @@ void Enter(Slot& oSlot, Slot iElement) noexcept {
 Slot* NewBlock(int iCount, bool iZeroed = false) {
   if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / kSlotBytes)
     throw std::bad_alloc();
-  void* block = iZeroed ? AllocateZeroedListMemory(ListMemoryUse::Slots, static_cast<std::size_t>(iCount), kSlotBytes)
+  void* block = iZeroed ? AllocateZeroedListMemory(ListMemoryUse::Slots,
+                                                   static_cast<std::size_t>(iCount), kSlotBytes)
                         : AllocateListMemory(ListMemoryUse::Slots, Bytes(iCount));
   if (!block) throw std::bad_alloc();
   return static_cast<Slot*>(block);
@@ -500,8 +501,9 @@ void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioR
     return false;
   };
   int shortMatches[kShort];
-  ScratchBlock matchBlock(ListMemoryUse::Scratch,
-                          firstSize <= kShort ? 0 : sizeof(int) * static_cast<std::size_t>(firstSize));
+  ScratchBlock matchBlock(
+      ListMemoryUse::Scratch,
+      firstSize <= kShort ? 0 : sizeof(int) * static_cast<std::size_t>(firstSize));
   int* matches = firstSize <= kShort ? shortMatches : matchBlock.As<int>();
   int count = 0;
   for (int i = firstSize - 1; i >= 0; --i)
@@ -514,9 +516,7 @@ void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioR
   ioResult.Size += count;
 }
 
-void GetStorage(int iCount, Slot*& oBlock) {
-  oBlock = iCount > 0 ? NewBlock(iCount) : nullptr;
-}
+void GetStorage(int iCount, Slot*& oBlock) { oBlock = iCount > 0 ? NewBlock(iCount) : nullptr; }
 
 void FreeStorage(Slot*& ioBlock) noexcept {
   if (ioBlock) FreeListMemory(ioBlock);

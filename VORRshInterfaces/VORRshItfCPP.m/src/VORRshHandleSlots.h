@@ -32,9 +32,9 @@ inline constexpr std::size_t kSlotBytes = sizeof(Slot);
 struct SlotList {
   int Size;
   int Capacity;
-  Slot* Storage;            ///< Inline, or a heap block of Capacity slots
-  Slot* Inline;             ///< the list's inline slot
-  const char* SourceUnit;   ///< named by the failed checks
+  Slot* Storage;           ///< Inline, or a heap block of Capacity slots
+  Slot* Inline;            ///< the list's inline slot
+  const char* SourceUnit;  ///< named by the failed checks
 };
 
 // Where the lists' memory comes from (VORRshListMemory.cpp): the process's general allocator.
@@ -194,7 +194,10 @@ struct ListFields {
   using List##_Fields = VORRshDetail::ListFields<List>;                                        \
   }                                                                                            \
   List::List()                                                                                 \
-      : VORCollecRoot(), _Size(0), _Capacity(1), _Inline(List##_Fields::NoInterface()),       \
+      : VORCollecRoot(),                                                                       \
+        _Size(0),                                                                              \
+        _Capacity(1),                                                                          \
+        _Inline(List##_Fields::NoInterface()),                                                 \
         _Storage(&_Inline) {}                                                                  \
   List::List(int iInitialCapacity) : List() {                                                  \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
@@ -221,7 +224,7 @@ struct ListFields {
     return VORRshDetail::Differ(List##_Fields::View(*this, List##_SourceUnit),                 \
                                 List##_Fields::View(iOther, List##_SourceUnit));               \
   }                                                                                            \
-  int List::operator==(const List& iOther) const { return *this != iOther ? 0 : 1; }          \
+  int List::operator==(const List& iOther) const { return *this != iOther ? 0 : 1; }           \
   void List::AppendGrowing(const Handle& iHandle) {                                            \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
     VORRshDetail::AppendGrowing(self, VORRshDetail::HeldBy(iHandle));                          \

@@ -8,8 +8,9 @@
 #include "VORRshInterfaceTable.h"
 #include "VORRshInterfaces.h"
 
-#define VORRSH_REGISTER_INTERFACE(Itf, IdText) \
-  static VORFillDictionary Itf##_registration(IID_##Itf, CLSID_VORMetaClass, Itf::MetaObject(), nullptr);
+#define VORRSH_REGISTER_INTERFACE(Itf, IdText)                                                  \
+  static VORFillDictionary Itf##_registration(IID_##Itf, CLSID_VORMetaClass, Itf::MetaObject(), \
+                                              nullptr);
 
 VORRSH_IDENTIFIED_INTERFACES(VORRSH_REGISTER_INTERFACE)
 

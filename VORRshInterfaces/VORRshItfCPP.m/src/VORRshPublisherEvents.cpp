@@ -4,8 +4,8 @@
 
 #include "VORRshClassPatternImpl.h"
 
-#define VORRSH_PUBLISHER_EVENTS(E)                                                             \
-  VORRSH_PARAMETER_PUBLISHER_EVENTS(E)                                                         \
+#define VORRSH_PUBLISHER_EVENTS(E)     \
+  VORRSH_PARAMETER_PUBLISHER_EVENTS(E) \
   VORRSH_SHADER_PUBLISHER_EVENTS(E)
 
 namespace {
@@ -44,7 +44,7 @@ void UnbindCallbacks(const PublisherHandle& iPublisher, VORBaseUnknown* iSubscri
 
 }  // namespace
 
-#define VORRSH_DEFINE_EVENT(EventsClass, Event)                                                \
+#define VORRSH_DEFINE_EVENT(EventsClass, Event) \
   const char* EventsClass::Event() { return EventName(EventsClass##_##Event); }
 VORRSH_PUBLISHER_EVENTS(VORRSH_DEFINE_EVENT)
 #undef VORRSH_DEFINE_EVENT
@@ -68,5 +68,5 @@ VORRshParameterPublisherEvents& VORRshParameterPublisherEvents::operator=(
 VORRshShaderPublisherEvents& VORRshShaderPublisherEvents::operator=(
     const VORRshShaderPublisherEvents&) = default;
 
-VORRshShaderPublisherEvents& VORRshShaderPublisherEvents::operator=(
-    VORRshShaderPublisherEvents&&) = default;
+VORRshShaderPublisherEvents& VORRshShaderPublisherEvents::operator=(VORRshShaderPublisherEvents&&) =
+    default;

@@ -22,8 +22,8 @@ VORRshParameterNameTable VORRshReaderParameterCollectionByName::operator()(
   return table;
 }
 
-VORIRshParameter_var VORRshReaderParameterCollectionByName::operator()(const Table& iTable,
-                                                                        const char* const iName) const {
+VORIRshParameter_var VORRshReaderParameterCollectionByName::operator()(
+    const Table& iTable, const char* const iName) const {
   if (!iName) return {};
   const auto found = iTable.find(std::string(iName));
   if (found == iTable.end()) return {};

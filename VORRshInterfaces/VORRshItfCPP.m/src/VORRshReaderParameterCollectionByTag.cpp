@@ -55,14 +55,16 @@ VORRshParameterTagTable VORRshReaderParameterCollectionByTag::operator()(
   return table;
 }
 
-Selection VORRshReaderParameterCollectionByTag::operator()(const Table& iTable, const Tag& iTag) const {
+Selection VORRshReaderParameterCollectionByTag::operator()(const Table& iTable,
+                                                           const Tag& iTag) const {
   Selection selection;
   const auto [first, last] = iTable.equal_range(iTag);
   for (auto entry = first; entry != last; ++entry) selection.push_back(entry->second);
   return selection;
 }
 
-Selection VORRshReaderParameterCollectionByTag::operator()(const Table& iTable, const Tag& iFirstTag,
+Selection VORRshReaderParameterCollectionByTag::operator()(const Table& iTable,
+                                                           const Tag& iFirstTag,
                                                            const Tag& iSecondTag) const {
   const Selection candidates = (*this)(iTable, iFirstTag);
   Selection selection;

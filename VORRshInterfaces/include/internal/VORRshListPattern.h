@@ -23,69 +23,69 @@ struct ListFields;
 
 /// A list of bare `Itf` pointers over VORRawCollPV, positions 1 to Size(). No operation takes
 /// or gives back a reference on an element.
-#define VORRSH_DECLARE_POINTER_LIST(List, Itf)                                                 \
-  /** A list of bare Itf pointers over VORRawCollPV, positions 1 to Size(). No operation takes \
-      or gives back a reference on an element. */                                              \
-  class VORRSHITF_API List : public VORRawCollPV {                                             \
-  public:                                                                                      \
-    /** An empty list with room for `iInitialAllocation` pointers. */                          \
-    explicit List(int iInitialAllocation = 0);                                                 \
-    /** A list of the same pointers, in order. */                                              \
-    List(const List& iSource);                                                                 \
-    /** A list of the first `iCount` pointers of `iArray`, in order. */                        \
-    List(Itf** iArray, int iCount);                                                            \
-    /** Frees the list's storage; the elements are untouched. */                               \
-    ~List() override;                                                                          \
-                                                                                               \
-    /** Holds the same pointers as `iSource`; given the list itself, does nothing. */          \
-    List& operator=(const List& iSource);                                                      \
-    /** 1 when both lists hold the same pointers in the same order, 0 otherwise. */            \
-    int operator==(const List& iOther) const;                                                  \
-    /** 0 when both lists hold the same pointers in the same order, 1 otherwise. */            \
-    int operator!=(const List& iOther) const;                                                  \
-    /** The pointer at `iPos`, in place (1 to Size()). */                                      \
-    Itf*& operator[](int iPos);                                                                \
-    /** The pointer at `iPos` (1 to Size()). */                                                \
-    Itf* operator[](int iPos) const;                                                           \
-                                                                                               \
-    /** The number of pointers. */                                                             \
-    int Size() const;                                                                          \
-    /** Resizes to `iSize`; new positions hold null. */                                        \
-    void Size(int iSize);                                                                      \
-    /** Adds a pointer at the end; returns the new size. */                                    \
-    int Append(Itf* iPointer);                                                                 \
-    /** Adds the other list's pointers at the end (a list appended to itself doubles). */      \
-    int Append(const List& iOther);                                                            \
-    /** Inserts a pointer at `iPos` (1 to Size() + 1); returns the new size. */                \
-    int InsertAt(int iPos, Itf* iPointer);                                                     \
-    /** The position of the first occurrence at or after `iStart`, or 0. */                    \
-    int Locate(Itf* iPointer, int iStart = 1) const;                                           \
-    /** The number of occurrences of the pointer. */                                           \
-    int NbOccur(Itf* iPointer);                                                                \
+#define VORRSH_DECLARE_POINTER_LIST(List, Itf)                                                   \
+  /** A list of bare Itf pointers over VORRawCollPV, positions 1 to Size(). No operation takes   \
+      or gives back a reference on an element. */                                                \
+  class VORRSHITF_API List : public VORRawCollPV {                                               \
+  public:                                                                                        \
+    /** An empty list with room for `iInitialAllocation` pointers. */                            \
+    explicit List(int iInitialAllocation = 0);                                                   \
+    /** A list of the same pointers, in order. */                                                \
+    List(const List& iSource);                                                                   \
+    /** A list of the first `iCount` pointers of `iArray`, in order. */                          \
+    List(Itf** iArray, int iCount);                                                              \
+    /** Frees the list's storage; the elements are untouched. */                                 \
+    ~List() override;                                                                            \
+                                                                                                 \
+    /** Holds the same pointers as `iSource`; given the list itself, does nothing. */            \
+    List& operator=(const List& iSource);                                                        \
+    /** 1 when both lists hold the same pointers in the same order, 0 otherwise. */              \
+    int operator==(const List& iOther) const;                                                    \
+    /** 0 when both lists hold the same pointers in the same order, 1 otherwise. */              \
+    int operator!=(const List& iOther) const;                                                    \
+    /** The pointer at `iPos`, in place (1 to Size()). */                                        \
+    Itf*& operator[](int iPos);                                                                  \
+    /** The pointer at `iPos` (1 to Size()). */                                                  \
+    Itf* operator[](int iPos) const;                                                             \
+                                                                                                 \
+    /** The number of pointers. */                                                               \
+    int Size() const;                                                                            \
+    /** Resizes to `iSize`; new positions hold null. */                                          \
+    void Size(int iSize);                                                                        \
+    /** Adds a pointer at the end; returns the new size. */                                      \
+    int Append(Itf* iPointer);                                                                   \
+    /** Adds the other list's pointers at the end (a list appended to itself doubles). */        \
+    int Append(const List& iOther);                                                              \
+    /** Inserts a pointer at `iPos` (1 to Size() + 1); returns the new size. */                  \
+    int InsertAt(int iPos, Itf* iPointer);                                                       \
+    /** The position of the first occurrence at or after `iStart`, or 0. */                      \
+    int Locate(Itf* iPointer, int iStart = 1) const;                                             \
+    /** The number of occurrences of the pointer. */                                             \
+    int NbOccur(Itf* iPointer);                                                                  \
     /** Removes the first occurrence of each of the other list's pointers; returns the count. */ \
-    int Remove(const List& iOther);                                                            \
-    /** Empties the list; `ReleaseMemory` also gives the storage back. */                      \
-    void RemoveAll(VORCollec::MemoryHandling iMemory);                                         \
-    /** Removes the repeats of earlier pointers, optionally appending them to `ioReceiver`. */ \
-    int RemoveDuplicates(List* ioReceiver = nullptr);                                          \
-    /** Removes the null pointers; returns the count. */                                       \
-    int RemoveNulls();                                                                         \
-    /** Removes the pointer at `iPos`. */                                                      \
-    void RemovePosition(int iPos);                                                             \
-    /** Removes up to `iCount` pointers from `iPos` on; returns the count. */                  \
-    int RemovePosition(int iPos, unsigned int iCount);                                         \
-    /** Removes the first occurrence; returns its position, or 0. */                           \
-    int RemoveValue(Itf* iPointer);                                                            \
-    /** Exchanges the pointers at two positions. */                                            \
-    void Swap(int iPos1, int iPos2);                                                           \
-    /** Copies the first `iCount` pointers to `oArray`; entries past Size() receive null. */   \
-    void FillArray(Itf** oArray, int iCount) const;                                            \
-    /** Sorts with qsort; `iCompare` receives two elements. */                                 \
-    void QuickSort(int (*iCompare)(Itf*, Itf*));                                               \
-    /** Orders two lists element by element with `iCompare`, then by size. */                  \
-    static int Compare(const List& iFirst, const List& iSecond, int (*iCompare)(Itf*, Itf*));  \
-    /** Appends to `ioResult` the pointers of `iFirst` also in `iSecond`, last to first. */    \
-    static void Intersection(const List& iFirst, const List& iSecond, List& ioResult);        \
+    int Remove(const List& iOther);                                                              \
+    /** Empties the list; `ReleaseMemory` also gives the storage back. */                        \
+    void RemoveAll(VORCollec::MemoryHandling iMemory);                                           \
+    /** Removes the repeats of earlier pointers, optionally appending them to `ioReceiver`. */   \
+    int RemoveDuplicates(List* ioReceiver = nullptr);                                            \
+    /** Removes the null pointers; returns the count. */                                         \
+    int RemoveNulls();                                                                           \
+    /** Removes the pointer at `iPos`. */                                                        \
+    void RemovePosition(int iPos);                                                               \
+    /** Removes up to `iCount` pointers from `iPos` on; returns the count. */                    \
+    int RemovePosition(int iPos, unsigned int iCount);                                           \
+    /** Removes the first occurrence; returns its position, or 0. */                             \
+    int RemoveValue(Itf* iPointer);                                                              \
+    /** Exchanges the pointers at two positions. */                                              \
+    void Swap(int iPos1, int iPos2);                                                             \
+    /** Copies the first `iCount` pointers to `oArray`; entries past Size() receive null. */     \
+    void FillArray(Itf** oArray, int iCount) const;                                              \
+    /** Sorts with qsort; `iCompare` receives two elements. */                                   \
+    void QuickSort(int (*iCompare)(Itf*, Itf*));                                                 \
+    /** Orders two lists element by element with `iCompare`, then by size. */                    \
+    static int Compare(const List& iFirst, const List& iSecond, int (*iCompare)(Itf*, Itf*));    \
+    /** Appends to `ioResult` the pointers of `iFirst` also in `iSecond`, last to first. */      \
+    static void Intersection(const List& iFirst, const List& iSecond, List& ioResult);           \
   };
 
 /// A list of `Handle`s (each empty or holding one reference), positions 1 to Size().
@@ -97,120 +97,120 @@ struct ListFields;
 ///
 /// Every operation taking a handle accepts one that is an element of the same list: the handle's
 /// object and its reference are secured before any slot moves or is emptied.
-#define VORRSH_DECLARE_HANDLE_LIST(List, Handle)                                               \
-  /** A list of Handle elements, positions 1 to Size(): each non-empty element holds one       \
-      reference, given back when it leaves the list. Elements compare by object identity. */   \
-  class VORRSHITF_API List : public VORCollecRoot {                                            \
-  public:                                                                                      \
-    /** An empty list in its inline slot; allocates nothing. */                                \
-    List();                                                                                    \
-    /** An empty list with `iInitialCapacity` empty slots (the inline slot when at most 1). */ \
-    explicit List(int iInitialCapacity);                                                       \
-    /** As List(iInitialCapacity); the second value is ignored. */                             \
-    List(int iInitialCapacity, int iIgnored);                                                  \
-    /** A list of the same elements, one more reference each, with exactly as many slots. */   \
-    List(const List& iSource);                                                                 \
-    /** Gives back every element's reference, last to first, and the storage. */               \
-    ~List() override;                                                                          \
-                                                                                               \
-    /** Gives back the current references, then holds the source's elements (one more         \
-        reference each); given the list itself, does nothing. */                               \
-    List& operator=(const List& iSource);                                                      \
-    /** 0 when both lists hold the same pointers in the same order, 1 otherwise. */            \
-    int operator!=(const List& iOther) const;                                                  \
-    /** 1 when both lists hold the same pointers in the same order, 0 otherwise. */            \
-    int operator==(const List& iOther) const;                                                  \
-    /** The handle at `iPos`, in place (1 to Size()). */                                       \
-    Handle& operator[](int iPos) {                                                             \
-      if (iPos < 1 || iPos > _Size) FailPosition();                                            \
-      return _Storage[iPos - 1];                                                               \
-    }                                                                                          \
-    /** The handle at `iPos`, in place (1 to Size()). */                                       \
-    const Handle& operator[](int iPos) const {                                                 \
-      if (iPos < 1 || iPos > _Size) FailPosition();                                            \
-      return _Storage[iPos - 1];                                                               \
-    }                                                                                          \
-    /** The number of elements. */                                                             \
-    int Size() const { return _Size; }                                                         \
-                                                                                               \
-    /** Adds the handle at the end: the slot's assignment takes one reference. A full list     \
-        doubles its slots first. */                                                            \
-    void Append(const Handle& iHandle) {                                                       \
-      if (_Size == _Capacity) return AppendGrowing(iHandle);                                   \
-      _Storage[_Size] = iHandle;                                                               \
-      ++_Size;                                                                                 \
-    }                                                                                          \
-    /** Adds the other list's elements at the end, one reference each, growing to exactly the  \
-        sum of the sizes when needed; a list appended to itself doubles. */                    \
-    void Append(const List& iOther);                                                           \
-    /** Inserts the handle so that it stands at `iPos` (1 to Size() + 1), one reference. */    \
-    void InsertAt(int iPos, const Handle& iHandle);                                            \
-    /** Inserts the handle after `iPos` (0 to Size()), one reference. */                       \
-    void InsertAfter(int iPos, const Handle& iHandle);                                         \
-    /** Puts the handle at `iPos` (one reference), giving back the former element's. */        \
-    void Replace(int iPos, const Handle& iHandle);                                             \
-    /** Exchanges the elements at two positions; no reference changes. */                      \
-    void Swap(int iPos1, int iPos2);                                                           \
-    /** The position of the first element at or after `iStart` (below 1: from 1) with the     \
-        handle's identity, or 0; asks nothing when `iStart` is past the end. */                \
-    int Locate(const Handle& iHandle, int iStart = 1) const;                                   \
-    /** The number of elements with the handle's identity. */                                  \
-    int NbOccur(const Handle& iHandle);                                                        \
-    /** Removes the element at `iPos`, giving back its reference. */                           \
-    void RemovePosition(int iPos);                                                             \
-    /** Removes the first element with the handle's identity; returns its position, or 0. */   \
-    int RemoveValue(const Handle& iHandle);                                                    \
-    /** Removes, for each of the other list's elements in order, the first element with its    \
-        identity; returns the count. Given the list itself, empties it as                      \
-        RemoveAll(ReleaseMemory) and returns its former size. */                               \
-    int Remove(const List& iOther);                                                            \
-    /** Gives back every reference; `ReleaseMemory` returns to the inline slot, any other      \
-        value keeps the slots. */                                                              \
-    void RemoveAll(VORCollec::MemoryHandling iMemory);                                         \
-    /** Removes the empty elements and those without identity; returns the count. */           \
-    int RemoveNulls();                                                                         \
-    /** Removes each element whose (non-null) identity an earlier element has, giving back     \
-        its reference; returns the count. First occurrences, empty elements and elements       \
-        without identity keep their order. */                                                  \
-    int RemoveDuplicates();                                                                    \
-    /** As RemoveDuplicates(), appending each removed element to `ioReceiver` first (one       \
-        reference there). Given the list itself, no element leaves: the repeats move, in       \
-        order, behind the first occurrences, and no reference changes. */                      \
-    void RemoveDuplicates(List& ioReceiver);                                                   \
-    /** Resizes to `iSize` (>= 0): dropped elements give back their references; new positions  \
-        hold `iFiller` (one reference each) or stay empty; grows to exactly `iSize` slots. */  \
-    void Size(int iSize, const Handle* iFiller = nullptr);                                     \
-    /** Grows to exactly `iCapacity` slots when that is more than now; never shrinks. */       \
-    void Max(int iCapacity);                                                                   \
-    /** The slots in place, valid until the storage grows or returns to the inline slot. */    \
-    Handle* Storage() const { return _Storage; }                                               \
-    /** Sorts the elements with qsort; `iCompare` receives pointers to two slots. */           \
-    void QuickSort(int (*iCompare)(Handle*, Handle*));                                         \
-    /** Appends to `ioResult`, from the last element of `iFirst` to the first, each one whose  \
-        identity `iSecond` also holds (one reference each); given the same first and second    \
+#define VORRSH_DECLARE_HANDLE_LIST(List, Handle)                                                  \
+  /** A list of Handle elements, positions 1 to Size(): each non-empty element holds one          \
+      reference, given back when it leaves the list. Elements compare by object identity. */      \
+  class VORRSHITF_API List : public VORCollecRoot {                                               \
+  public:                                                                                         \
+    /** An empty list in its inline slot; allocates nothing. */                                   \
+    List();                                                                                       \
+    /** An empty list with `iInitialCapacity` empty slots (the inline slot when at most 1). */    \
+    explicit List(int iInitialCapacity);                                                          \
+    /** As List(iInitialCapacity); the second value is ignored. */                                \
+    List(int iInitialCapacity, int iIgnored);                                                     \
+    /** A list of the same elements, one more reference each, with exactly as many slots. */      \
+    List(const List& iSource);                                                                    \
+    /** Gives back every element's reference, last to first, and the storage. */                  \
+    ~List() override;                                                                             \
+                                                                                                  \
+    /** Gives back the current references, then holds the source's elements (one more             \
+        reference each); given the list itself, does nothing. */                                  \
+    List& operator=(const List& iSource);                                                         \
+    /** 0 when both lists hold the same pointers in the same order, 1 otherwise. */               \
+    int operator!=(const List& iOther) const;                                                     \
+    /** 1 when both lists hold the same pointers in the same order, 0 otherwise. */               \
+    int operator==(const List& iOther) const;                                                     \
+    /** The handle at `iPos`, in place (1 to Size()). */                                          \
+    Handle& operator[](int iPos) {                                                                \
+      if (iPos < 1 || iPos > _Size) FailPosition();                                               \
+      return _Storage[iPos - 1];                                                                  \
+    }                                                                                             \
+    /** The handle at `iPos`, in place (1 to Size()). */                                          \
+    const Handle& operator[](int iPos) const {                                                    \
+      if (iPos < 1 || iPos > _Size) FailPosition();                                               \
+      return _Storage[iPos - 1];                                                                  \
+    }                                                                                             \
+    /** The number of elements. */                                                                \
+    int Size() const { return _Size; }                                                            \
+                                                                                                  \
+    /** Adds the handle at the end: the slot's assignment takes one reference. A full list        \
+        doubles its slots first. */                                                               \
+    void Append(const Handle& iHandle) {                                                          \
+      if (_Size == _Capacity) return AppendGrowing(iHandle);                                      \
+      _Storage[_Size] = iHandle;                                                                  \
+      ++_Size;                                                                                    \
+    }                                                                                             \
+    /** Adds the other list's elements at the end, one reference each, growing to exactly the     \
+        sum of the sizes when needed; a list appended to itself doubles. */                       \
+    void Append(const List& iOther);                                                              \
+    /** Inserts the handle so that it stands at `iPos` (1 to Size() + 1), one reference. */       \
+    void InsertAt(int iPos, const Handle& iHandle);                                               \
+    /** Inserts the handle after `iPos` (0 to Size()), one reference. */                          \
+    void InsertAfter(int iPos, const Handle& iHandle);                                            \
+    /** Puts the handle at `iPos` (one reference), giving back the former element's. */           \
+    void Replace(int iPos, const Handle& iHandle);                                                \
+    /** Exchanges the elements at two positions; no reference changes. */                         \
+    void Swap(int iPos1, int iPos2);                                                              \
+    /** The position of the first element at or after `iStart` (below 1: from 1) with the         \
+        handle's identity, or 0; asks nothing when `iStart` is past the end. */                   \
+    int Locate(const Handle& iHandle, int iStart = 1) const;                                      \
+    /** The number of elements with the handle's identity. */                                     \
+    int NbOccur(const Handle& iHandle);                                                           \
+    /** Removes the element at `iPos`, giving back its reference. */                              \
+    void RemovePosition(int iPos);                                                                \
+    /** Removes the first element with the handle's identity; returns its position, or 0. */      \
+    int RemoveValue(const Handle& iHandle);                                                       \
+    /** Removes, for each of the other list's elements in order, the first element with its       \
+        identity; returns the count. Given the list itself, empties it as                         \
+        RemoveAll(ReleaseMemory) and returns its former size. */                                  \
+    int Remove(const List& iOther);                                                               \
+    /** Gives back every reference; `ReleaseMemory` returns to the inline slot, any other         \
+        value keeps the slots. */                                                                 \
+    void RemoveAll(VORCollec::MemoryHandling iMemory);                                            \
+    /** Removes the empty elements and those without identity; returns the count. */              \
+    int RemoveNulls();                                                                            \
+    /** Removes each element whose (non-null) identity an earlier element has, giving back        \
+        its reference; returns the count. First occurrences, empty elements and elements          \
+        without identity keep their order. */                                                     \
+    int RemoveDuplicates();                                                                       \
+    /** As RemoveDuplicates(), appending each removed element to `ioReceiver` first (one          \
+        reference there). Given the list itself, no element leaves: the repeats move, in          \
+        order, behind the first occurrences, and no reference changes. */                         \
+    void RemoveDuplicates(List& ioReceiver);                                                      \
+    /** Resizes to `iSize` (>= 0): dropped elements give back their references; new positions     \
+        hold `iFiller` (one reference each) or stay empty; grows to exactly `iSize` slots. */     \
+    void Size(int iSize, const Handle* iFiller = nullptr);                                        \
+    /** Grows to exactly `iCapacity` slots when that is more than now; never shrinks. */          \
+    void Max(int iCapacity);                                                                      \
+    /** The slots in place, valid until the storage grows or returns to the inline slot. */       \
+    Handle* Storage() const { return _Storage; }                                                  \
+    /** Sorts the elements with qsort; `iCompare` receives pointers to two slots. */              \
+    void QuickSort(int (*iCompare)(Handle*, Handle*));                                            \
+    /** Appends to `ioResult`, from the last element of `iFirst` to the first, each one whose     \
+        identity `iSecond` also holds (one reference each); given the same first and second       \
         list, appends the whole of it. `ioResult` is not emptied first and may be either list. */ \
-    static void Intersection(const List& iFirst, const List& iSecond, List& ioResult);        \
-                                                                                               \
-  protected:                                                                                   \
-    /** Sets `oBlock` to `iCount` uninitialised slots from malloc. */                          \
-    void GetStorage(int iCount, Handle*& oBlock);                                              \
-    /** Frees a block from GetStorage, when not null, and sets `ioBlock` to null. */           \
-    void FreeStorage(Handle*& ioBlock);                                                        \
-    /** Sets `oIdentities` to a new array (delete[] it) of `iCount` entries: the identities of \
-        the first positions, null past Size(). Queried references are given back at once. */   \
-    void GetImplementationList(int iCount, IUnknown**& oIdentities) const;                     \
-                                                                                               \
-  private:                                                                                     \
-    template <class>                                                                           \
-    friend struct VORRshDetail::ListFields;                                                    \
-    [[noreturn]] static void FailPosition();                                                   \
-    /** Append to a full list: the handle's object is read before the slots move. */           \
-    void AppendGrowing(const Handle& iHandle);                                                 \
-                                                                                               \
-    int _Size;                                                                                 \
-    int _Capacity;                                                                             \
-    Handle _Inline;                                                                            \
-    Handle* _Storage;                                                                          \
+    static void Intersection(const List& iFirst, const List& iSecond, List& ioResult);            \
+                                                                                                  \
+  protected:                                                                                      \
+    /** Sets `oBlock` to `iCount` uninitialised slots from malloc. */                             \
+    void GetStorage(int iCount, Handle*& oBlock);                                                 \
+    /** Frees a block from GetStorage, when not null, and sets `ioBlock` to null. */              \
+    void FreeStorage(Handle*& ioBlock);                                                           \
+    /** Sets `oIdentities` to a new array (delete[] it) of `iCount` entries: the identities of    \
+        the first positions, null past Size(). Queried references are given back at once. */      \
+    void GetImplementationList(int iCount, IUnknown**& oIdentities) const;                        \
+                                                                                                  \
+  private:                                                                                        \
+    template <class>                                                                              \
+    friend struct VORRshDetail::ListFields;                                                       \
+    [[noreturn]] static void FailPosition();                                                      \
+    /** Append to a full list: the handle's object is read before the slots move. */              \
+    void AppendGrowing(const Handle& iHandle);                                                    \
+                                                                                                  \
+    int _Size;                                                                                    \
+    int _Capacity;                                                                                \
+    Handle _Inline;                                                                               \
+    Handle* _Storage;                                                                             \
   };
 
 #endif

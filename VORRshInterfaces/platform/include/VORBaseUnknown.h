@@ -12,7 +12,8 @@ class VORMetaClass;
 
 /// Identifier of the class descriptor kind, used when filing descriptors in the dictionary.
 extern VOR_RUNTIME_API GUID CLSID_VORMetaClass;
-/// Identifier of an object's identity: `QueryInterface` for it yields the object's identity pointer.
+/// Identifier of an object's identity: `QueryInterface` for it yields the object's identity
+/// pointer.
 extern VOR_RUNTIME_API GUID CLSID_VORBaseUnknown;
 
 /// Root class of the object model. Every object is a COM `IUnknown`; its table of virtual

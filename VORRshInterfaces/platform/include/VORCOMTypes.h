@@ -10,8 +10,8 @@
 
 #if defined(_WIN32)
 
-#  include <objbase.h>
 #  include <oaidl.h>
+#  include <objbase.h>
 #  include <unknwn.h>
 
 #else

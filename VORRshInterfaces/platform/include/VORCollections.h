@@ -89,8 +89,9 @@ public:
   /// Empties the collection; `ReleaseMemory` also gives the storage back.
   void RemoveAll(VORCollec::MemoryHandling iMemory);
   /// Removes every repeat of an earlier non-null pointer, keeping the first occurrences and every
-  /// null in order; returns the number removed. The repeats are appended, in order, to `ioReceiver` when it is given;
-  /// given the collection itself, they move behind the first occurrences instead, in order.
+  /// null in order; returns the number removed. The repeats are appended, in order, to `ioReceiver`
+  /// when it is given; given the collection itself, they move behind the first occurrences instead,
+  /// in order.
   int RemoveDuplicates(VORRawCollPV* ioReceiver = nullptr);
   /// Removes every null pointer; returns the number removed.
   int RemoveNulls();

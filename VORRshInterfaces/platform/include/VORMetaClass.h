@@ -64,9 +64,9 @@ private:
 /// Returns a result code, negative on failure. Takes no ownership of the descriptor.
 VOR_RUNTIME_API HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind,
                                       const char* iClassName, const char* iAccessorName,
-                                      void* iReserved1, VORMetaClass* iMetaObject,
-                                      void* iReserved2, void* iReserved3, int iFlag1, int iFlag2,
-                                      int iFlag3, void* iReserved4);
+                                      void* iReserved1, VORMetaClass* iMetaObject, void* iReserved2,
+                                      void* iReserved3, int iFlag1, int iFlag2, int iFlag3,
+                                      void* iReserved4);
 
 /// A static registration record: constructing one files the descriptor under the identifier in
 /// the dictionary. Nothing happens at destruction.
@@ -81,17 +81,14 @@ public:
 /// The one descriptor of the class named `iClassName`, created on the first request with the
 /// kind, base descriptor, second base name, framework name and instance size given; later
 /// requests return the same descriptor. Never null; safe when many threads ask at once.
-VOR_RUNTIME_API VORMetaClass* fct_RetrieveMetaObject(const char* iClassName,
-                                                     ENUMTypeOfClass iType,
+VOR_RUNTIME_API VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iType,
                                                      VORMetaClass* iBase,
                                                      const char* iSecondBaseName,
-                                                     const char* iFrameworkName,
-                                                     int iInstanceSize);
+                                                     const char* iFrameworkName, int iInstanceSize);
 
 /// `iObject`'s implementation of the type described by `iMetaObject` (named `iTypeName`), with
 /// one reference for the caller, or null when the object is null or lacks the type.
 VOR_RUNTIME_API VORBaseUnknown* VORSysDynamicCast(VORMetaClass* iMetaObject,
-                                                  VORBaseUnknown* iObject,
-                                                  const char* iTypeName);
+                                                  VORBaseUnknown* iObject, const char* iTypeName);
 
 #endif

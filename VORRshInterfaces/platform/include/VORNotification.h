@@ -28,9 +28,9 @@ using VORSubscriberCallback = void (*)(VORBaseUnknown* iPublisher, const char* i
 
 /// Registers `iCallback` of `iSubscriber` for the event `iEventName` raised on `iPublisher`.
 /// No reference is taken on either object.
-VOR_RUNTIME_API void AddSubscriberCallback(VORBaseUnknown* iSubscriber,
-                                           VORBaseUnknown* iPublisher, const char* iEventName,
-                                           VORSubscriberCallback iCallback, void* iData);
+VOR_RUNTIME_API void AddSubscriberCallback(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
+                                           const char* iEventName, VORSubscriberCallback iCallback,
+                                           void* iData);
 
 /// Drops every callback that `iSubscriber` registered on `iPublisher`. No reference changes.
 VOR_RUNTIME_API void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber,

@@ -7,13 +7,16 @@
 #include <cstring>
 #include <new>
 
-GUID CLSID_VORMetaClass = {0xA9D56BBD, 0x3C31, 0x4D83, {0xAE, 0x59, 0x82, 0x69, 0xBD, 0x2A, 0xA1, 0xBB}};
-GUID CLSID_VORBaseUnknown = {0x37C75451, 0xD5C1, 0x4258, {0xA5, 0x67, 0x64, 0x54, 0xF2, 0xC5, 0x5A, 0x3A}};
+GUID CLSID_VORMetaClass = {
+    0xA9D56BBD, 0x3C31, 0x4D83, {0xAE, 0x59, 0x82, 0x69, 0xBD, 0x2A, 0xA1, 0xBB}};
+GUID CLSID_VORBaseUnknown = {
+    0x37C75451, 0xD5C1, 0x4258, {0xA5, 0x67, 0x64, 0x54, 0xF2, 0xC5, 0x5A, 0x3A}};
 
 namespace {
 
 // IUnknown's own identifier, which COM clients use to ask for an object's identity.
-constexpr GUID kIIDUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+constexpr GUID kIIDUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 std::atomic_ref<ULONG> Count(ULONG& iCount) { return std::atomic_ref<ULONG>(iCount); }
 
@@ -65,8 +68,8 @@ HRESULT STDMETHODCALLTYPE VORBaseUnknown::GetIDsOfNames(REFIID, LPOLESTR*, UINT,
   return E_NOTIMPL;
 }
 
-HRESULT STDMETHODCALLTYPE VORBaseUnknown::Invoke(DISPID, REFIID, LCID, unsigned short,
-                                                 DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
+HRESULT STDMETHODCALLTYPE VORBaseUnknown::Invoke(DISPID, REFIID, LCID, unsigned short, DISPPARAMS*,
+                                                 VARIANT*, EXCEPINFO*, UINT*) {
   return E_NOTIMPL;
 }
 

@@ -52,14 +52,17 @@ unsigned int Spread(unsigned int iHash) {
 VORCollecRoot::~VORCollecRoot() = default;
 
 VORRawCollPV::VORRawCollPV(int iInitialAllocation)
-    : _Size(0), _Capacity(iInitialAllocation > 0 ? iInitialAllocation : 0),
+    : _Size(0),
+      _Capacity(iInitialAllocation > 0 ? iInitialAllocation : 0),
       _Block(AllocateBlock<void*>(iInitialAllocation)) {}
 
 VORRawCollPV::VORRawCollPV(const VORRawCollPV& iSource)
     : VORRawCollPV(iSource._Block, iSource._Size) {}
 
 VORRawCollPV::VORRawCollPV(void** iArray, int iCount)
-    : VORCollecRoot(), _Size(iCount > 0 ? iCount : 0), _Capacity(_Size),
+    : VORCollecRoot(),
+      _Size(iCount > 0 ? iCount : 0),
+      _Capacity(_Size),
       _Block(AllocateBlock<void*>(_Size)) {
   if (_Size > 0) std::memcpy(_Block, iArray, sizeof(void*) * static_cast<std::size_t>(_Size));
 }
@@ -331,7 +334,8 @@ void VORRawCollPV::Intersection(const VORRawCollPV& iFirst, const VORRawCollPV& 
 }
 
 VORRawCollint::VORRawCollint(int iInitialAllocation)
-    : _Size(0), _Capacity(iInitialAllocation > 0 ? iInitialAllocation : 0),
+    : _Size(0),
+      _Capacity(iInitialAllocation > 0 ? iInitialAllocation : 0),
       _Block(AllocateBlock<int>(iInitialAllocation)) {}
 
 VORRawCollint::VORRawCollint(const VORRawCollint& iSource)
@@ -345,7 +349,9 @@ VORRawCollint::VORRawCollint(VORRawCollint&& iSource) noexcept
 }
 
 VORRawCollint::VORRawCollint(const int* iArray, int iCount)
-    : VORCollecRoot(), _Size(iCount > 0 ? iCount : 0), _Capacity(_Size),
+    : VORCollecRoot(),
+      _Size(iCount > 0 ? iCount : 0),
+      _Capacity(_Size),
       _Block(AllocateBlock<int>(_Size)) {
   if (_Size > 0) std::memcpy(_Block, iArray, sizeof(int) * static_cast<std::size_t>(_Size));
 }

@@ -140,8 +140,8 @@ VORFillDictionary::VORFillDictionary(const GUID& iClassId, const GUID& iKind,
 }
 
 VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iType,
-                                     VORMetaClass* iBase, const char*,
-                                     const char* iFrameworkName, int) {
+                                     VORMetaClass* iBase, const char*, const char* iFrameworkName,
+                                     int) {
   const char* name = iClassName ? iClassName : "";
   NamedClasses& classes = TheNamedClasses();
   std::lock_guard<std::mutex> guard(classes.Lock);
@@ -198,9 +198,8 @@ void FailDescriptorAllocations(int iCount) {
 std::string FormatGUID(const GUID& iId) {
   char text[39];
   std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                static_cast<unsigned>(iId.Data1), iId.Data2, iId.Data3, iId.Data4[0],
-                iId.Data4[1], iId.Data4[2], iId.Data4[3], iId.Data4[4], iId.Data4[5],
-                iId.Data4[6], iId.Data4[7]);
+                static_cast<unsigned>(iId.Data1), iId.Data2, iId.Data3, iId.Data4[0], iId.Data4[1],
+                iId.Data4[2], iId.Data4[3], iId.Data4[4], iId.Data4[5], iId.Data4[6], iId.Data4[7]);
   return text;
 }
 

@@ -12,7 +12,8 @@
 namespace {
 
 // Identifier of the notification root class.
-GUID gNotificationClassId = {0x5B0E7A0C, 0x2E4F, 0x4C51, {0x9A, 0x3D, 0x6F, 0x21, 0x0B, 0x8C, 0x44, 0x17}};
+GUID gNotificationClassId = {
+    0x5B0E7A0C, 0x2E4F, 0x4C51, {0x9A, 0x3D, 0x6F, 0x21, 0x0B, 0x8C, 0x44, 0x17}};
 
 struct Subscription {
   VORBaseUnknown* Subscriber;
@@ -44,9 +45,9 @@ VORNotification::~VORNotification() = default;
 
 VORMetaClass* VORNotification::MetaObject() {
   alignas(VORMetaClass) static unsigned char storage[sizeof(VORMetaClass)];
-  static auto* const descriptor = ::new (static_cast<void*>(storage)) VORMetaClass(
-      &gNotificationClassId, "VORNotification", VORBaseUnknown::MetaObject(), nullptr,
-      VORTypeImplementation);
+  static auto* const descriptor = ::new (static_cast<void*>(storage))
+      VORMetaClass(&gNotificationClassId, "VORNotification", VORBaseUnknown::MetaObject(), nullptr,
+                   VORTypeImplementation);
   return descriptor;
 }
 
@@ -88,6 +89,7 @@ int DispatchEvent(VORBaseUnknown* iPublisher, const char* iEventName,
 int VORStandIn::CallbackCount(VORBaseUnknown* iPublisher) {
   Subscriptions& subscriptions = TheSubscriptions();
   std::lock_guard<std::mutex> guard(subscriptions.Lock);
-  return static_cast<int>(std::count_if(subscriptions.All.begin(), subscriptions.All.end(),
-                                        [&](const Subscription& s) { return s.Publisher == iPublisher; }));
+  return static_cast<int>(
+      std::count_if(subscriptions.All.begin(), subscriptions.All.end(),
+                    [&](const Subscription& s) { return s.Publisher == iPublisher; }));
 }

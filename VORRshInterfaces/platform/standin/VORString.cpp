@@ -33,7 +33,11 @@ std::u16string FromUTF8(const char* iText) {
   const auto* p = reinterpret_cast<const unsigned char*>(iText);
   while (*p) {
     char32_t c = *p;
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    int extra = c < 0x80           ? 0
+                : (c >> 5) == 0x6  ? 1
+                : (c >> 4) == 0xE  ? 2
+                : (c >> 3) == 0x1E ? 3
+                                   : -1;
     ++p;
     if (extra < 0) {
       out.push_back(u'\uFFFD');
@@ -71,7 +75,8 @@ VORString::VORString(const char* iText)
     : VORString(iText, iText ? static_cast<int>(std::strlen(iText)) : 0) {}
 
 VORString::VORString(const char* iBytes, int iLength)
-    : _Data(iLength > 0 ? CopyBytes(iBytes, iLength) : nullptr), _Length(iLength > 0 ? iLength : 0) {}
+    : _Data(iLength > 0 ? CopyBytes(iBytes, iLength) : nullptr),
+      _Length(iLength > 0 ? iLength : 0) {}
 
 VORString::VORString(const VORString& iSource) : VORString(iSource._Data, iSource._Length) {}
 
@@ -112,7 +117,8 @@ VORUnicodeString::VORUnicodeString(const char* iUtf8) : _Content(nullptr) {
 }
 
 VORUnicodeString::VORUnicodeString(const VORUnicodeString& iSource)
-    : _Content(iSource._Content ? CopyUnits(iSource._Content, LengthOf(iSource._Content)) : nullptr) {}
+    : _Content(iSource._Content ? CopyUnits(iSource._Content, LengthOf(iSource._Content))
+                                : nullptr) {}
 
 VORUnicodeString::~VORUnicodeString() { delete[] _Content; }
 

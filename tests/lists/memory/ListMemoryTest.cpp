@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <new>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,8 +19,8 @@ using H = VORIRshParameter_var;
 
 class DerivedList : public List {
 public:
-  using List::List;
   using List::GetImplementationList;
+  using List::List;
 };
 
 // Three lists an operation works on, built from element indices (-1: an empty element).
@@ -112,34 +112,84 @@ INSTANTIATE_TEST_SUITE_P(
     Operations, AllocationFailure,
     testing::Values(
         FailureCase{"AppendToFullInline", 1, {0}, {}, {}, [](World& w) { w.a.Append(H(w.e[5])); }},
-        FailureCase{"AppendToFullBlock", 1, Range(0, 4), {}, {}, [](World& w) { w.a.Append(H(w.e[5])); }},
-        FailureCase{"AppendOwnElementToFull", 1, Range(0, 4), {}, {}, [](World& w) { w.a.Append(w.a[1]); }},
-        FailureCase{"AppendList", 1, Range(0, 3), Range(3, 3), {}, [](World& w) { w.a.Append(w.b); }},
+        FailureCase{
+            "AppendToFullBlock", 1, Range(0, 4), {}, {}, [](World& w) { w.a.Append(H(w.e[5])); }},
+        FailureCase{
+            "AppendOwnElementToFull", 1, Range(0, 4), {}, {}, [](World& w) { w.a.Append(w.a[1]); }},
+        FailureCase{
+            "AppendList", 1, Range(0, 3), Range(3, 3), {}, [](World& w) { w.a.Append(w.b); }},
         FailureCase{"AppendItself", 1, Range(0, 3), {}, {}, [](World& w) { w.a.Append(w.a); }},
-        FailureCase{"InsertAtFrontOfFull", 1, Range(0, 4), {}, {}, [](World& w) { w.a.InsertAt(1, w.a[4]); }},
-        FailureCase{"InsertAfterInFull", 1, Range(0, 2), {}, {}, [](World& w) { w.a.InsertAfter(1, H(w.e[9])); }},
-        FailureCase{"SizeWithFiller", 1, Range(0, 2), {}, {}, [](World& w) { w.a.Size(9, &w.a[1]); }},
+        FailureCase{"InsertAtFrontOfFull",
+                    1,
+                    Range(0, 4),
+                    {},
+                    {},
+                    [](World& w) { w.a.InsertAt(1, w.a[4]); }},
+        FailureCase{"InsertAfterInFull",
+                    1,
+                    Range(0, 2),
+                    {},
+                    {},
+                    [](World& w) { w.a.InsertAfter(1, H(w.e[9])); }},
+        FailureCase{
+            "SizeWithFiller", 1, Range(0, 2), {}, {}, [](World& w) { w.a.Size(9, &w.a[1]); }},
         FailureCase{"Max", 1, Range(0, 1), {}, {}, [](World& w) { w.a.Max(6); }},
         FailureCase{"Assignment", 2, Range(0, 2), Range(5, 5), {}, [](World& w) { w.a = w.b; }},
         FailureCase{"Copy", 1, Range(0, 3), {}, {}, [](World& w) { const List copy(w.a); }},
         FailureCase{"ConstructionWithCapacity", 1, {}, {}, {}, [](World&) { const List list(4); }},
-        FailureCase{"RemoveDuplicates", 1, Twice(Range(0, 5)), {}, {},
+        FailureCase{"RemoveDuplicates",
+                    1,
+                    Twice(Range(0, 5)),
+                    {},
+                    {},
                     [](World& w) { w.a.RemoveDuplicates(); }},
-        FailureCase{"RemoveDuplicatesIntoReceiver", 1, Twice(Range(0, 5)), {}, {7},
+        FailureCase{"RemoveDuplicatesIntoReceiver",
+                    1,
+                    Twice(Range(0, 5)),
+                    {},
+                    {7},
                     [](World& w) { w.a.RemoveDuplicates(w.r); }},
-        FailureCase{"RemoveDuplicatesIntoItself", 1, Twice(Range(0, 5)), {}, {},
+        FailureCase{"RemoveDuplicatesIntoItself",
+                    1,
+                    Twice(Range(0, 5)),
+                    {},
+                    {},
                     [](World& w) { w.a.RemoveDuplicates(w.a); }},
-        FailureCase{"IntersectionOfLongLists", 1, Range(0, 30), Range(10, 25), {-1},
+        FailureCase{"IntersectionOfLongLists",
+                    1,
+                    Range(0, 30),
+                    Range(10, 25),
+                    {-1},
                     [](World& w) { List::Intersection(w.a, w.b, w.r); }},
-        FailureCase{"IntersectionIntoTheFirst", 1, Range(0, 30), Range(10, 25), {},
+        FailureCase{"IntersectionIntoTheFirst",
+                    1,
+                    Range(0, 30),
+                    Range(10, 25),
+                    {},
                     [](World& w) { List::Intersection(w.a, w.b, w.a); }},
-        FailureCase{"IntersectionIntoTheSecond", 1, Range(0, 30), Range(10, 25), {},
+        FailureCase{"IntersectionIntoTheSecond",
+                    1,
+                    Range(0, 30),
+                    Range(10, 25),
+                    {},
                     [](World& w) { List::Intersection(w.a, w.b, w.b); }},
-        FailureCase{"IntersectionOfShortListsGrowingTheResult", 1, Range(0, 4), Range(1, 3), {9},
+        FailureCase{"IntersectionOfShortListsGrowingTheResult",
+                    1,
+                    Range(0, 4),
+                    Range(1, 3),
+                    {9},
                     [](World& w) { List::Intersection(w.a, w.b, w.r); }},
-        FailureCase{"IntersectionOfAListWithItself", 1, Range(0, 3), {}, {9},
+        FailureCase{"IntersectionOfAListWithItself",
+                    1,
+                    Range(0, 3),
+                    {},
+                    {9},
                     [](World& w) { List::Intersection(w.a, w.a, w.r); }},
-        FailureCase{"GetImplementationList", 1, Range(0, 3), {}, {},
+        FailureCase{"GetImplementationList",
+                    1,
+                    Range(0, 3),
+                    {},
+                    {},
                     [](World& w) {
                       IUnknown** identities = nullptr;
                       w.a.GetImplementationList(3, identities);
@@ -190,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                     w.a.RemoveDuplicates(w.r);
                     w.a.RemoveDuplicates(w.a);
                   }},
-        QuietCase{"IntersectionOfOneElementLists", [](World& w) { List::Intersection(w.a, w.a, w.r); }},
+        QuietCase{"IntersectionOfOneElementLists",
+                  [](World& w) { List::Intersection(w.a, w.a, w.r); }},
         QuietCase{"IntersectionIntoEmpty", [](World& w) { List::Intersection(w.a, w.b, w.r); }},
         QuietCase{"SearchesAndRemovals",
                   [](World& w) {
