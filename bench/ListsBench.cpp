@@ -1,6 +1,7 @@
 // The handle lists against standard containers of a counting smart pointer holding the same
 // counted objects: appending, indexed reads, copying, removing duplicates and intersecting.
 #include "VORListValVORIRshParameter_var.h"
+#include "VORTestKit.h"
 
 #include <absl/container/inlined_vector.h>
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@ using H = VORIRshParameter_var;
 
 // A parameter that only counts references; QueryInterface for CLSID_VORBaseUnknown gives
 // itself. Its storage belongs to the pool, so the count never deletes it.
-class CountedParameter : public VORIRshParameter {
+class CountedParameter : public vortest::UnimplementedParameter<> {
 public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (!VORIsEqualGUID(iid, CLSID_VORBaseUnknown)) {
@@ -33,17 +34,6 @@ public:
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return ++_Refs; }
   ULONG STDMETHODCALLTYPE Release() override { return --_Refs; }
-  HRESULT GetValueType(VORRshParameterValueType&) const override { return E_NOTIMPL; }
-  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
-  HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
-  HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
-    return E_NOTIMPL;
-  }
-  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
 
 private:
   ULONG _Refs = 0;

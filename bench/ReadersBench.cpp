@@ -5,6 +5,7 @@
 // the readers' own cost rather than a test fake's bookkeeping.
 #include "VORRshReaderParameterCollectionByName.h"
 #include "VORRshReaderParameterCollectionByTag.h"
+#include "VORTestKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,23 +75,13 @@ private:
     LightParameter& _Owner;
   };
 
-  class ParameterSide final : public Side<VORIRshParameter> {
+  class ParameterSide final : public vortest::UnimplementedParameter<Side<VORIRshParameter>> {
   public:
-    using Side::Side;
-    HRESULT GetValueType(VORRshParameterValueType&) const override { return E_NOTIMPL; }
+    using UnimplementedParameter::UnimplementedParameter;
     HRESULT GetName(VORString& oName) const override {
-      oName = VORString(_Owner._Name.data(), static_cast<int>(_Owner._Name.size()));
+      oName = VORString(this->_Owner._Name.data(), static_cast<int>(this->_Owner._Name.size()));
       return S_OK;
     }
-    HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
-    HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
-    HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
-    HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
-    HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-    HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
-      return E_NOTIMPL;
-    }
-    HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
   };
 
   class PrivateSide final : public Side<VORIRshParameterPrivate> {

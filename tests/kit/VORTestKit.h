@@ -225,28 +225,29 @@ public:
   HRESULT SetModified(bool) override { return Record("SetModified"); }
 };
 
-template <>
-class Fake<VORIRshParameterPublisher> : public FacetOf<VORIRshParameterPublisher> {
+/// A publisher facet: GetEventPublisher records the call and returns EventPublisher.
+template <class Publisher>
+class PublisherFacet : public FacetOf<Publisher> {
 public:
-  using FacetOf::FacetOf;
+  using FacetOf<Publisher>::FacetOf;
   /// What GetEventPublisher returns.
   VORBaseUnknown* EventPublisher = nullptr;
   VORBaseUnknown* GetEventPublisher() override {
-    Record("GetEventPublisher");
+    this->Record("GetEventPublisher");
     return EventPublisher;
   }
 };
 
 template <>
-class Fake<VORIRshShaderPublisher> : public FacetOf<VORIRshShaderPublisher> {
+class Fake<VORIRshParameterPublisher> : public PublisherFacet<VORIRshParameterPublisher> {
 public:
-  using FacetOf::FacetOf;
-  /// What GetEventPublisher returns.
-  VORBaseUnknown* EventPublisher = nullptr;
-  VORBaseUnknown* GetEventPublisher() override {
-    Record("GetEventPublisher");
-    return EventPublisher;
-  }
+  using PublisherFacet::PublisherFacet;
+};
+
+template <>
+class Fake<VORIRshShaderPublisher> : public PublisherFacet<VORIRshShaderPublisher> {
+public:
+  using PublisherFacet::PublisherFacet;
 };
 
 // The facets that only record their calls.
@@ -414,6 +415,26 @@ public:
     return Record("CreateShaderEditor");
   }
   HRESULT DestroyWidget(VORBaseUnknown*) override { return Record("DestroyWidget"); }
+};
+
+/// Every own operation of VORIRshParameter answering E_NOTIMPL, over `Base` (VORIRshParameter or
+/// a class derived from it): the base of light parameter objects that implement only what they
+/// are measured or tested on.
+template <class Base = VORIRshParameter>
+class UnimplementedParameter : public Base {
+public:
+  using Base::Base;
+  HRESULT GetValueType(VORRshParameterValueType&) const override { return E_NOTIMPL; }
+  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
+  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
+  HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
+  HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
+  HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
+  HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
+  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
 };
 
 /// A parameter object: serves VORIRshParameter named `iName`, and VORIRshParameterPrivate with
