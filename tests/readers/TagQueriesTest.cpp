@@ -13,7 +13,7 @@ namespace {
 
 enum class Query { ByTag, ByTwoTags, Only, OnlyWithSecond, Unique };
 
-struct ParameterSpec {
+struct ParameterShape {
   std::vector<int> Tags;  // reported when the table is built
   bool WithPrivate = true;
   std::string Name = "p";
@@ -21,36 +21,36 @@ struct ParameterSpec {
   std::optional<bool> Matches;                  // MatchesTag's answer whatever the tag, when set
 
   /// The same parameter reporting `iTags` once the table is built.
-  ParameterSpec ThenReporting(std::vector<int> iTags) const {
-    ParameterSpec changed = *this;
+  ParameterShape ThenReporting(std::vector<int> iTags) const {
+    ParameterShape changed = *this;
     changed.TagsAtQuery = std::move(iTags);
     return changed;
   }
   /// The same parameter whose MatchesTag answers `iAnswer` for every tag.
-  ParameterSpec Matching(bool iAnswer) const {
-    ParameterSpec changed = *this;
+  ParameterShape Matching(bool iAnswer) const {
+    ParameterShape changed = *this;
     changed.Matches = iAnswer;
     return changed;
   }
 };
 
 /// A parameter with a private side reporting `iTags`.
-ParameterSpec Tagged(std::vector<int> iTags) {
-  ParameterSpec spec;
-  spec.Tags = std::move(iTags);
-  return spec;
+ParameterShape Tagged(std::vector<int> iTags) {
+  ParameterShape wanted;
+  wanted.Tags = std::move(iTags);
+  return wanted;
 }
 /// A parameter without a private side named `iName`.
-ParameterSpec Bare(const char* iName) {
-  ParameterSpec spec;
-  spec.WithPrivate = false;
-  spec.Name = iName;
-  return spec;
+ParameterShape Bare(const char* iName) {
+  ParameterShape wanted;
+  wanted.WithPrivate = false;
+  wanted.Name = iName;
+  return wanted;
 }
 
 struct QueryCase {
   const char* Name;
-  std::vector<ParameterSpec> Parameters;  // in collection order
+  std::vector<ParameterShape> Parameters;  // in collection order
   Query Asked;
   int First;
   int Second;
@@ -89,10 +89,10 @@ protected:
 // calls on the parameters only what the query is made of.
 TEST_P(TagQuery, Answers) {
   const QueryCase& c = GetParam();
-  for (const ParameterSpec& spec : c.Parameters) {
-    FakeObject& object = AddParameter(spec.Name, spec.Tags, spec.WithPrivate);
-    if (spec.Matches) {
-      const bool answer = *spec.Matches;
+  for (const ParameterShape& wanted : c.Parameters) {
+    FakeObject& object = AddParameter(wanted.Name, wanted.Tags, wanted.WithPrivate);
+    if (wanted.Matches) {
+      const bool answer = *wanted.Matches;
       PrivateSide(object).Matches = [answer](int) { return answer; };
     }
   }
@@ -138,16 +138,16 @@ TEST_P(TagQuery, Answers) {
       EXPECT_EQ(calls, static_cast<std::size_t>(tagReads));
       break;
   }
-  EXPECT_EQ(
-      CallsOnObjects("GetName"),
-      static_cast<int>(std::count_if(c.Parameters.begin(), c.Parameters.end(),
-                                     [](const ParameterSpec& spec) { return !spec.WithPrivate; })));
+  EXPECT_EQ(CallsOnObjects("GetName"),
+            static_cast<int>(
+                std::count_if(c.Parameters.begin(), c.Parameters.end(),
+                              [](const ParameterShape& wanted) { return !wanted.WithPrivate; })));
 }
 
-const ParameterSpec kOnly5 = Tagged({5});
-const ParameterSpec k5And9 = Tagged({5, 9});
-const ParameterSpec kTwenty = Tagged({20});
-const ParameterSpec kTextureMultiplier = Bare("texture_multiplier");
+const ParameterShape kOnly5 = Tagged({5});
+const ParameterShape k5And9 = Tagged({5, 9});
+const ParameterShape kTwenty = Tagged({20});
+const ParameterShape kTextureMultiplier = Bare("texture_multiplier");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TagQuery,
