@@ -304,6 +304,8 @@ private:
             AppendAll(result, first.Items);
           else
             break;
+        } else if (Size(result) + Size(first) >= 600) {
+          break;  // keeps the lists small enough for many steps per second
         } else if (!first.Items.empty() && !second.Items.empty()) {
           std::vector<Ptr> common;
           std::for_each(first.Items.rbegin(), first.Items.rend(), [&](Ptr item) {

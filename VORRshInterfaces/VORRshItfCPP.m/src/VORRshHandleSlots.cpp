@@ -405,9 +405,22 @@ void RemoveAll(SlotList& ioList, VORCollec::MemoryHandling iMemory) noexcept {
 }
 
 int RemoveNulls(SlotList& ioList) {
+  // One pass with the effect of searching for the next null element from the last removal and
+  // removing it, in linear rather than quadratic time: each slot is asked for its identity once,
+  // in order; a null one (empty, or without identity) gives its reference back at once, and the
+  // survivors move down over the gaps.
   int removed = 0;
-  // Each search resumes at the position of the last removal.
-  for (int p = 1; (p = Locate(ioList, nullptr, p)) != 0; ++removed) RemovePosition(ioList, p);
+  for (int i = 0; i < ioList.Size; ++i) {
+    Slot element = ioList.Storage[i];
+    if (IdentityOf(element) == nullptr) {
+      if (element) element->Release();
+      ++removed;
+    } else if (removed > 0) {
+      ioList.Storage[i - removed] = element;
+    }
+  }
+  ioList.Size -= removed;
+  ZeroSlots(ioList.Storage + ioList.Size, removed);
   return removed;
 }
 
