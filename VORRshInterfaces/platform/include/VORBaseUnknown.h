@@ -16,20 +16,23 @@ extern VOR_RUNTIME_API GUID CLSID_VORMetaClass;
 /// pointer.
 extern VOR_RUNTIME_API GUID CLSID_VORBaseUnknown;
 
-/// Root class of the object model. Every object is a COM `IUnknown`; its table of virtual
-/// operations holds, in this order: QueryInterface (by identifier), AddRef, Release,
-/// GetTypeInfoCount, GetTypeInfo, GetIDsOfNames, Invoke, QueryInterface (by name), the destructor,
-/// GetMetaObject, IsA, IsAKindOf, GetImpl, SetImpl, IsNull, IsEqual, ChangeComponentState.
+/// Root class of the object model. Every object is a COM `IDispatch` (and so an `IUnknown`); its
+/// table of virtual operations holds, in this order: QueryInterface (by identifier), AddRef,
+/// Release, GetTypeInfoCount, GetTypeInfo, GetIDsOfNames, Invoke, QueryInterface (by name), the
+/// destructor, GetMetaObject, IsA, IsAKindOf, GetImpl, SetImpl, IsNull, IsEqual,
+/// ChangeComponentState. The first seven are IDispatch's, so the by-name QueryInterface is the
+/// first operation of the root's own on every C++ ABI: Microsoft's compiler would otherwise place
+/// it next to the by-identifier one, which the root also declares.
 ///
 /// The root implements every operation. A new object holds one reference, owned by its creator;
 /// the `Release` that gives back the last reference deletes the object. Copying an object copies
 /// neither its reference count nor its implementation link.
 #if defined(_WIN32) && defined(__GNUC__)
-// The system's IUnknown has no virtual destructor; objects are deleted through VORBaseUnknown's.
+// The system's IDispatch has no virtual destructor; objects are deleted through VORBaseUnknown's.
 #  pragma GCC diagnostic push
 #  pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 #endif
-class VOR_RUNTIME_API VORBaseUnknown : public IUnknown {
+class VOR_RUNTIME_API VORBaseUnknown : public IDispatch {
 public:
   /// A new object with one reference, owned by the creator.
   VORBaseUnknown() noexcept;
@@ -46,17 +49,17 @@ public:
   /// Gives one reference back and deletes the object with the last one; returns the new count.
   ULONG STDMETHODCALLTYPE Release() override;
   /// Dispatch support: no type information (E_NOTIMPL).
-  virtual HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo);
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
   /// Dispatch support: no type information (E_NOTIMPL).
-  virtual HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo);
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
   /// Dispatch support: no names (E_NOTIMPL).
-  virtual HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
-                                                  LCID lcid, DISPID* rgDispId);
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID lcid,
+                                          DISPID* rgDispId) override;
   /// Dispatch support: nothing to invoke (E_NOTIMPL).
-  virtual HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid,
-                                           unsigned short wFlags, DISPPARAMS* pDispParams,
-                                           VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
-                                           UINT* puArgErr);
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid,
+                                   unsigned short wFlags, DISPPARAMS* pDispParams,
+                                   VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
+                                   UINT* puArgErr) override;
   /// Interface discovery by class name: "VORBaseUnknown" gives the object itself with one more
   /// reference; other names go to the implementation, if any.
   virtual HRESULT QueryInterface(const char* iInterfaceName, void** ppv);

@@ -1,14 +1,18 @@
 /// \file
 /// COM base types used in the object model's signatures.
 ///
-/// On Windows these are the system's own (IUnknown, GUID and the dispatch types). Elsewhere the
-/// declarations below give them the same layout: GUID is the standard 16-byte structure, IUnknown
-/// is an abstract class whose first three virtual slots are QueryInterface, AddRef and Release,
-/// and result codes are signed 32-bit.
+/// On Windows these are the system's own (IUnknown, IDispatch, GUID and the dispatch types).
+/// Elsewhere the declarations below give them the same layout: GUID is the standard 16-byte
+/// structure, IUnknown is an abstract class whose first three virtual slots are QueryInterface,
+/// AddRef and Release, IDispatch adds GetTypeInfoCount, GetTypeInfo, GetIDsOfNames and Invoke in
+/// the next four, and result codes are signed 32-bit.
+///
+/// Defining `VOR_COM_PORTABLE_TYPES` selects the declarations below on Windows too, so that a
+/// class can be laid out for a Windows target without the system's headers.
 #ifndef VORCOMTypes_h
 #define VORCOMTypes_h
 
-#if defined(_WIN32)
+#if defined(_WIN32) && !defined(VOR_COM_PORTABLE_TYPES)
 
 #  include <oaidl.h>
 #  include <objbase.h>
@@ -70,6 +74,34 @@ protected:
   IUnknown& operator=(const IUnknown&) = default;
   /// Not virtual: objects are deleted through their own classes' destructors.
   ~IUnknown() = default;
+};
+
+/// An object whose members can be reached by name and identifier; the object model's root
+/// implements it without type information.
+class IDispatch : public IUnknown {
+public:
+  /// Sets `*pctinfo` to the number of type descriptions the object offers (0 or 1).
+  virtual HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) = 0;
+  /// Gives the object's type description for a locale.
+  virtual HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) = 0;
+  /// Maps member and argument names to their identifiers.
+  virtual HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
+                                                  LCID lcid, DISPID* rgDispId) = 0;
+  /// Calls the member `dispIdMember` with the arguments of `pDispParams`.
+  virtual HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid,
+                                           unsigned short wFlags, DISPPARAMS* pDispParams,
+                                           VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
+                                           UINT* puArgErr) = 0;
+
+protected:
+  /// Constructs the interface part of a derived object; it holds no data.
+  IDispatch() = default;
+  /// Copies nothing: the interface part holds no data.
+  IDispatch(const IDispatch&) = default;
+  /// Assigns nothing: the interface part holds no data; returns this object.
+  IDispatch& operator=(const IDispatch&) = default;
+  /// Not virtual: objects are deleted through their own classes' destructors.
+  ~IDispatch() = default;
 };
 
 #  define S_OK ((HRESULT)0)                    ///< success

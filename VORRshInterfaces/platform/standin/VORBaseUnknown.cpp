@@ -24,7 +24,7 @@ std::atomic_ref<ULONG> Count(ULONG& iCount) { return std::atomic_ref<ULONG>(iCou
 
 VORBaseUnknown::VORBaseUnknown() noexcept = default;
 
-VORBaseUnknown::VORBaseUnknown(const VORBaseUnknown&) noexcept : IUnknown() {}
+VORBaseUnknown::VORBaseUnknown(const VORBaseUnknown&) noexcept : IDispatch() {}
 
 // Copies nothing, so assigning an object to itself leaves it as it is.
 // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
