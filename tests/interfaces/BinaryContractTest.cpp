@@ -1,16 +1,42 @@
 // The binary contract: where each operation stands in the table of virtual operations, and the
-// size of interface objects and handles.
+// size of interface objects, handles and the other records, from the table that the layout check
+// for Microsoft's C++ ABI reads too (BinaryContractTable.h).
 //
 // On the Itanium C++ ABI (g++ and clang on Linux, mingw-w64 on Windows) a pointer to a virtual
 // member function holds 1 + the operation's byte offset in the table; the virtual destructor
 // takes two slots.
+#include "BinaryContractTable.h"
+#include "VORListPtrVORIRshParameter.h"
+#include "VORListPtrVORIRshParameterPrivate.h"
+#include "VORListValVORIRshParameterPrivate_var.h"
+#include "VORListValVORIRshParameter_var.h"
 #include "VORRshInterfaces.h"
+#include "VORRshModelNotificationConnectedParameterChanged.h"
+#include "VORRshModelNotificationParameterBoolean1Changed.h"
+#include "VORRshModelNotificationParameterConnectionChanged.h"
+#include "VORRshModelNotificationParameterIntegral1Changed.h"
+#include "VORRshModelNotificationParameterIntegral2Changed.h"
+#include "VORRshModelNotificationParameterIntegral3Changed.h"
+#include "VORRshModelNotificationParameterIntegral4Changed.h"
+#include "VORRshModelNotificationParameterPLMDocumentChanged.h"
+#include "VORRshModelNotificationParameterScalar1Changed.h"
+#include "VORRshModelNotificationParameterScalar2Changed.h"
+#include "VORRshModelNotificationParameterScalar3Changed.h"
+#include "VORRshModelNotificationParameterScalar4Changed.h"
+#include "VORRshModelNotificationParameterShaderChanged.h"
+#include "VORRshModelNotificationParameterTextChanged.h"
+#include "VORRshModelNotificationShaderParameterChanged.h"
+#include "VORRshReaderParameterCollectionByName.h"
+#include "VORRshReaderParameterCollectionByTag.h"
+#include "VORRshUINotificationForwardedRenderRequest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -34,28 +60,34 @@ long SlotCount() {
   return SlotOf(&Probe<Itf>::NextSlot);
 }
 
-constexpr long kInherited = 18;  // 17 operations, the destructor taking two slots
+// The root's operations, each with the slot it must stand in: slots follow the table's order, the
+// destructor taking two.
+struct RootCase {
+  const char* Name;
+  long Slot;
+  long Expected;
+};
+
+std::vector<RootCase> RootCases() {
+  std::vector<RootCase> cases;
+  long next = 0;
+#define ROOT_CASE(Result, Name, Parameters, Qualifier)                                       \
+  cases.push_back(                                                                           \
+      {#Name,                                                                                \
+       SlotOf(static_cast<Result(STDMETHODCALLTYPE VORBaseUnknown::*) Parameters Qualifier>( \
+           &VORBaseUnknown::Name)),                                                          \
+       next++});
+  VORRSH_ROOT_OPERATIONS(ROOT_CASE, next += 2;)
+#undef ROOT_CASE
+  return cases;
+}
+
+// 17 operations, the destructor taking two slots.
+const long kInherited = static_cast<long>(RootCases().size()) + 2;
 
 TEST(BinaryContract, RootOperationsStandInTheirSlots) {
-  using Q1 = HRESULT (STDMETHODCALLTYPE VORBaseUnknown::*)(REFIID, void**);
-  using Q2 = HRESULT (VORBaseUnknown::*)(const char*, void**);
-  EXPECT_EQ(SlotOf(static_cast<Q1>(&VORBaseUnknown::QueryInterface)), 0);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::AddRef), 1);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::Release), 2);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::GetTypeInfoCount), 3);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::GetTypeInfo), 4);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::GetIDsOfNames), 5);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::Invoke), 6);
-  EXPECT_EQ(SlotOf(static_cast<Q2>(&VORBaseUnknown::QueryInterface)), 7);
-  // Slots 8 and 9: the destructor.
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::GetMetaObject), 10);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::IsA), 11);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::IsAKindOf), 12);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::GetImpl), 13);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::SetImpl), 14);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::IsNull), 15);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::IsEqual), 16);
-  EXPECT_EQ(SlotOf(&VORBaseUnknown::ChangeComponentState), 17);
+  for (const RootCase& tested : RootCases()) EXPECT_EQ(tested.Slot, tested.Expected) << tested.Name;
+  EXPECT_EQ(kInherited, 18);
   EXPECT_EQ(SlotCount<VORBaseUnknown>(), kInherited);
 }
 
@@ -65,29 +97,18 @@ struct CountCase {
   long OwnOperations;
 };
 
-#define COUNT_CASE(Itf, Own) \
-  CountCase { #Itf, SlotCount < Itf>(), Own }
-
 class OwnOperations : public testing::TestWithParam<CountCase> {};
 
 TEST_P(OwnOperations, FollowTheInheritedOnesExactly) {
   EXPECT_EQ(GetParam().Slots, kInherited + GetParam().OwnOperations) << GetParam().Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, OwnOperations,
-    testing::Values(COUNT_CASE(VORIRshParameter, 9), COUNT_CASE(VORIRshParameterDialog, 14),
-                    COUNT_CASE(VORIRshParameterImmLayout, 25),
-                    COUNT_CASE(VORIRshParameterPrivate, 11),
-                    COUNT_CASE(VORIRshParameterPublisher, 1),
-                    COUNT_CASE(VORIRshParameterSubscriber, 2), COUNT_CASE(VORIRshShader, 15),
-                    COUNT_CASE(VORIRshShaderEditorDialog, 5),
-                    COUNT_CASE(VORIRshShaderEditorImmLayout, 8),
-                    COUNT_CASE(VORIRshShaderFactory, 6), COUNT_CASE(VORIRshShaderLink, 2),
-                    COUNT_CASE(VORIRshShaderPrivate, 6), COUNT_CASE(VORIRshShaderPublisher, 1),
-                    COUNT_CASE(VORIRshShaderResources, 1), COUNT_CASE(VORIRshShaderSubscriber, 2),
-                    COUNT_CASE(VORIRshShaderSupport, 4), COUNT_CASE(VORIRshUIWidgetGenerator, 4)),
-    [](const auto& tested) { return std::string(tested.param.Name); });
+#define COUNT_CASE(Itf, Own) CountCase{#Itf, SlotCount<Itf>(), Own},
+INSTANTIATE_TEST_SUITE_P(All, OwnOperations,
+                         testing::ValuesIn(std::vector<CountCase>{
+                             VORRSH_INTERFACE_OWN_OPERATIONS(COUNT_CASE)}),
+                         [](const auto& tested) { return std::string(tested.param.Name); });
+#undef COUNT_CASE
 
 TEST(BinaryContract, NamedOperationsStandAtTheirPositions) {
   // Position n among an interface's own operations is slot kInherited + n - 1.
@@ -137,6 +158,20 @@ TEST(BinaryContract, InterfacesAreRootObjectsAndHandlesOnePointer) {
   EXPECT_EQ(sizeof(GUID), 16u);
   EXPECT_EQ(sizeof(HRESULT), 4u);
   EXPECT_TRUE(std::is_signed_v<HRESULT>);
+}
+
+struct SizeCase {
+  const char* Name;
+  std::size_t Size;
+  std::size_t Expected;
+};
+
+TEST(BinaryContract, RecordsHaveTheirSizes) {
+  static_assert(sizeof(void*) == 8, "the table gives the sizes on 64-bit targets");
+#define SIZE_CASE(Record, Bytes) SizeCase{#Record, sizeof(Record), Bytes},
+  for (const SizeCase& tested : {VORRSH_RECORD_SIZES(SIZE_CASE)})
+    EXPECT_EQ(tested.Size, tested.Expected) << tested.Name;
+#undef SIZE_CASE
 }
 
 }  // namespace
