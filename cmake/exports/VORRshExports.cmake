@@ -54,3 +54,46 @@ function(vorrsh_check_exports)
     add_dependencies(update_exports ${library})
   endforeach()
 endfunction()
+
+# The ABI baselines, <library>.linux.abi in this folder: what libabigail reads of a library's
+# exported functions and variables and of every public type they reach. They are written from
+# the default preset's build (GCC, RelWithDebInfo, Linux), so the check is registered for builds
+# of that kind only; sanitizers and coverage instrumentation add symbols of their own. The
+# Windows DLLs have no such reader; their export lists stand alone. update_exports rewrites the
+# baselines with the lists.
+find_program(VORRSH_ABIDW abidw DOC "libabigail's ABI reader (Debian: abigail-tools)")
+find_program(VORRSH_ABIDIFF abidiff DOC "libabigail's ABI comparison (Debian: abigail-tools)")
+if(VORRSH_EXPORTS_CHECKED AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
+   AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND NOT VORRSH_COVERAGE
+   AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+  set(VORRSH_ABI_CHECKED ON)
+else()
+  set(VORRSH_ABI_CHECKED OFF)
+endif()
+
+# vorrsh_check_abi(<shared library target>...): one test "Abi.<target>" per library, against
+# its baseline, and the baseline's regeneration through update_exports.
+function(vorrsh_check_abi)
+  if(NOT VORRSH_ABI_CHECKED)
+    return()
+  endif()
+  set(headers ${PROJECT_SOURCE_DIR}/VORRshInterfaces/include
+              ${PROJECT_SOURCE_DIR}/VORRshInterfaces/platform/include)
+  foreach(library IN LISTS ARGN)
+    set(arguments
+      -DLIBRARY=$<TARGET_FILE:${library}>
+      -DBASELINE=${VORRSH_EXPORTS_DIR}/${library}.linux.abi
+      -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+      "-DHEADERS=${headers}"
+      -DABIDW=${VORRSH_ABIDW}
+      -DABIDIFF=${VORRSH_ABIDIFF})
+    add_test(NAME Abi.${library}
+      COMMAND ${CMAKE_COMMAND} ${arguments} -P ${VORRSH_EXPORTS_DIR}/AbiBaseline.cmake)
+    set_tests_properties(Abi.${library} PROPERTIES SKIP_REGULAR_EXPRESSION "ABI baseline not checked")
+    if(VORRSH_ABIDW AND VORRSH_ABIDIFF)
+      add_custom_command(TARGET update_exports POST_BUILD
+        COMMAND ${CMAKE_COMMAND} ${arguments} -DUPDATE=ON -P ${VORRSH_EXPORTS_DIR}/AbiBaseline.cmake
+        VERBATIM)
+    endif()
+  endforeach()
+endfunction()
