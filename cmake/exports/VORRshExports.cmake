@@ -80,6 +80,10 @@ function(vorrsh_check_abi)
   set(headers ${PROJECT_SOURCE_DIR}/VORRshInterfaces/include
               ${PROJECT_SOURCE_DIR}/VORRshInterfaces/platform/include)
   foreach(library IN LISTS ARGN)
+    # libabigail orders what it writes partly by source path: the debug information names the
+    # library's sources relative to the tree's root (a debugger started there finds them), so
+    # that every checkout writes the same baseline.
+    target_compile_options(${library} PRIVATE -fdebug-prefix-map=${PROJECT_SOURCE_DIR}/=)
     set(arguments
       -DLIBRARY=$<TARGET_FILE:${library}>
       -DBASELINE=${VORRSH_EXPORTS_DIR}/${library}.linux.abi

@@ -40,6 +40,9 @@
 
 namespace {
 
+// Slots read from pointers to member functions: the Itanium ABI's encoding. Under Microsoft's ABI
+// such a pointer names a thunk instead; there the layout check of tests/msvc reads the slots.
+#if !defined(_MSC_VER)
 template <class Pmf>
 long SlotOf(Pmf iMember) {
   static_assert(sizeof(Pmf) == 2 * sizeof(void*), "Itanium pointer to member function");
@@ -71,14 +74,14 @@ struct RootCase {
 std::vector<RootCase> RootCases() {
   std::vector<RootCase> cases;
   long next = 0;
-#define ROOT_CASE(Result, Name, Parameters, Qualifier)                                       \
-  cases.push_back(                                                                           \
-      {#Name,                                                                                \
-       SlotOf(static_cast<Result(STDMETHODCALLTYPE VORBaseUnknown::*) Parameters Qualifier>( \
-           &VORBaseUnknown::Name)),                                                          \
-       next++});
+#  define ROOT_CASE(Result, Name, Parameters, Qualifier)                                       \
+    cases.push_back(                                                                           \
+        {#Name,                                                                                \
+         SlotOf(static_cast<Result(STDMETHODCALLTYPE VORBaseUnknown::*) Parameters Qualifier>( \
+             &VORBaseUnknown::Name)),                                                          \
+         next++});
   VORRSH_ROOT_OPERATIONS(ROOT_CASE, next += 2;)
-#undef ROOT_CASE
+#  undef ROOT_CASE
   return cases;
 }
 
@@ -103,12 +106,12 @@ TEST_P(OwnOperations, FollowTheInheritedOnesExactly) {
   EXPECT_EQ(GetParam().Slots, kInherited + GetParam().OwnOperations) << GetParam().Name;
 }
 
-#define COUNT_CASE(Itf, Own) CountCase{#Itf, SlotCount<Itf>(), Own},
+#  define COUNT_CASE(Itf, Own) CountCase{#  Itf, SlotCount<Itf>(), Own},
 INSTANTIATE_TEST_SUITE_P(All, OwnOperations,
                          testing::ValuesIn(std::vector<CountCase>{
                              VORRSH_INTERFACE_OWN_OPERATIONS(COUNT_CASE)}),
                          [](const auto& tested) { return std::string(tested.param.Name); });
-#undef COUNT_CASE
+#  undef COUNT_CASE
 
 TEST(BinaryContract, NamedOperationsStandAtTheirPositions) {
   // Position n among an interface's own operations is slot kInherited + n - 1.
@@ -126,6 +129,8 @@ TEST(BinaryContract, NamedClassesOverrideOnlyTheClassIdentity) {
   EXPECT_EQ(SlotOf(&VORIRshShaderFactory::IsA), 11);
   EXPECT_EQ(SlotOf(&VORIRshShaderFactory::IsAKindOf), 12);
 }
+
+#endif  // !defined(_MSC_VER)
 
 template <class Itf, class Handle>
 void ExpectExactLayout() {
