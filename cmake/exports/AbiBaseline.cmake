@@ -5,6 +5,9 @@
 #   cmake -DLIBRARY=<file> -DBASELINE=<checked-in .abi> -DSOURCE_DIR=<tree> -DHEADERS=<dir;dir>
 #         -DABIDW=<abidw> -DABIDIFF=<abidiff> [-DUPDATE=ON] -P AbiBaseline.cmake
 #
+# Without libabigail's tools the check is skipped, unless VORRSH_REQUIRE_ABI_TOOLS is set in the
+# environment (CI sets it), which makes it fail.
+#
 # Only types declared in the public headers are kept. Locations, the build's paths and the
 # architecture are left out, and the source tree's path is cut from the translation units' names,
 # so the baseline is the same from any checkout and any build directory.
@@ -17,6 +20,9 @@ foreach(required LIBRARY BASELINE SOURCE_DIR HEADERS)
 endforeach()
 get_filename_component(baseline_name "${BASELINE}" NAME)
 if(NOT ABIDW OR NOT ABIDIFF)
+  if("$ENV{VORRSH_REQUIRE_ABI_TOOLS}")
+    message(FATAL_ERROR "abidw or abidiff not found (Debian: abigail-tools)")
+  endif()
   # Matched by the test's SKIP_REGULAR_EXPRESSION: the test is reported as skipped.
   message("abidw or abidiff not found (Debian: abigail-tools): ABI baseline not checked")
   return()
