@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 
 // What lets the SDK's __uuidof, and with it ComPtr::As, name two of our interfaces.
 __CRT_UUID_DECL(VORIRshParameter, 0x8BA2D114, 0x55D6, 0x4558, 0xAE, 0xFD, 0xA9, 0x16, 0xE5, 0xB1,
@@ -146,6 +147,29 @@ TEST_F(ServingEverything, ComPtrAndHandlesShareTheCount) {
     EXPECT_EQ(_Object.Refs(), 2);
   }
   detached->Release();
+}
+
+// The root is the system's IDispatch: a client holding an object through the SDK's IDispatch
+// reaches the root's own dispatch operations and counting, in the slots the SDK declares.
+TEST(SystemDispatch, ReachesTheRootsOperations) {
+  static_assert(std::is_base_of_v<IDispatch, VORBaseUnknown>);
+  auto* const object = new VORBaseUnknown;  // one reference, given back at the end
+  IDispatch* const dispatch = object;
+  UINT count = 7;
+  EXPECT_EQ(dispatch->GetTypeInfoCount(&count), E_NOTIMPL);
+  EXPECT_EQ(count, 0u);
+  ITypeInfo* info = reinterpret_cast<ITypeInfo*>(&count);
+  EXPECT_EQ(dispatch->GetTypeInfo(0, 0, &info), E_NOTIMPL);
+  EXPECT_EQ(info, nullptr);
+  EXPECT_EQ(dispatch->AddRef(), 2u);
+  EXPECT_EQ(dispatch->Release(), 1u);
+
+  // The by-name query of the root stays reachable beside the by-identifier one.
+  void* named = nullptr;
+  ASSERT_EQ(object->QueryInterface("VORBaseUnknown", &named), S_OK);
+  EXPECT_EQ(named, object);
+  EXPECT_EQ(dispatch->Release(), 1u);  // the reference the query took
+  EXPECT_EQ(dispatch->Release(), 0u);  // the last one, which deletes the object
 }
 
 }  // namespace
