@@ -34,9 +34,11 @@ set(CPACK_DEBIAN_STANDINDEVELOPMENT_PACKAGE_SECTION libdevel)
 include(CPack)
 if(VORRSH_RUNTIME STREQUAL "StandIn")
   set(vorrsh_runtime_depends StandInRuntime)
+  set(vorrsh_development_depends StandInDevelopment)
 endif()
 cpack_add_component(Runtime DISPLAY_NAME "VORRshItf shared library" DEPENDS ${vorrsh_runtime_depends})
-cpack_add_component(Development DISPLAY_NAME "VORRshItf headers and packages" DEPENDS Runtime)
+cpack_add_component(Development DISPLAY_NAME "VORRshItf headers and packages"
+  DEPENDS Runtime ${vorrsh_development_depends})
 if(VORRSH_RUNTIME STREQUAL "StandIn")
   cpack_add_component(StandInRuntime DISPLAY_NAME "Stand-in object-model runtime")
   cpack_add_component(StandInDevelopment DISPLAY_NAME "Stand-in runtime headers and packages"

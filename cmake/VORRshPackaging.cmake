@@ -13,7 +13,11 @@ function(vorrsh_install_pkgconfig pc_name)
   set(pc_description "${ARG_DESCRIPTION}")
   set(pc_include_subdir "${ARG_INCLUDE_SUBDIR}")
   list(JOIN ARG_LIBS " " pc_libs)
-  list(JOIN ARG_REQUIRES " " pc_requires)
+  set(pc_requires_line "")
+  if(ARG_REQUIRES)
+    list(JOIN ARG_REQUIRES " " pc_requires)
+    set(pc_requires_line "Requires: ${pc_requires}\n")
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/pkgconfig.pc.in
     ${CMAKE_CURRENT_BINARY_DIR}/${pc_name}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${pc_name}.pc
