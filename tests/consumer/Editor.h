@@ -3,13 +3,13 @@
 #define MyShaderEditor_Editor_h
 
 #if defined(_WIN32)
-#if defined(MyShaderEditor_EXPORTS)
-#define MYSHADEREDITOR_API __declspec(dllexport)
+#  if defined(MyShaderEditor_EXPORTS)
+#    define MYSHADEREDITOR_API __declspec(dllexport)
+#  else
+#    define MYSHADEREDITOR_API __declspec(dllimport)
+#  endif
 #else
-#define MYSHADEREDITOR_API __declspec(dllimport)
-#endif
-#else
-#define MYSHADEREDITOR_API __attribute__((visibility("default")))
+#  define MYSHADEREDITOR_API __attribute__((visibility("default")))
 #endif
 
 /// 0 when the framework answers as loaded: its marker, a registered descriptor with its names,

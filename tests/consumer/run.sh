@@ -58,7 +58,8 @@ c++ -std=c++17 -o "$work/pkg-config-check" "$here/main.cpp" "$here/Editor.cpp" $
 "$work/pkg-config-check"
 
 # The framework vendored: only its libraries build, and nothing of it is installed.
-consume vendored -DVORRSH_SOURCE_TREE="$source"
+# Nothing may look for GoogleTest.
+consume vendored -DVORRSH_SOURCE_TREE="$source" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
 if find "$work/vendored" -name "VORRsh*Test*" -type f | grep .; then
   echo "the vendored framework built its tests" >&2
   exit 1
