@@ -17,7 +17,8 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/Doxyfile.in ${PROJECT_BINARY_DIR}/Dox
 file(GLOB VORRSH_DOCS_HEADERS CONFIGURE_DEPENDS
   ${VORRSH_DOCS_SOURCE_DIR}/include/*.h
   ${VORRSH_DOCS_SOURCE_DIR}/include/internal/*.h
-  ${VORRSH_DOCS_SOURCE_DIR}/platform/include/*.h)
+  ${VORRSH_DOCS_SOURCE_DIR}/platform/include/*.h
+  ${VORRSH_GENERATED_INCLUDE_DIR}/*.h)
 
 # The stamp is written only when Doxygen succeeds, so a build that failed on warnings runs again
 # next time instead of leaving stale pages looking up to date.

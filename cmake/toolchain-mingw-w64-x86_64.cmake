@@ -21,9 +21,18 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(VORR_MINGW_TRIPLE x86_64-w64-mingw32)
 
-set(CMAKE_C_COMPILER   ${VORR_MINGW_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${VORR_MINGW_TRIPLE}-g++-posix)
-set(CMAKE_RC_COMPILER  ${VORR_MINGW_TRIPLE}-windres)
+# Say at once, with the way to get it, when the cross compiler is missing.
+find_program(VORR_MINGW_CXX NAMES ${VORR_MINGW_TRIPLE}-g++-posix
+  DOC "MinGW-w64 C++ compiler with POSIX threads")
+if(NOT EXISTS "${VORR_MINGW_CXX}")
+  message(FATAL_ERROR "The MinGW-w64 C++ compiler ${VORR_MINGW_TRIPLE}-g++-posix was not found. "
+    "On Debian: apt-get install g++-mingw-w64-x86-64-posix (and wine64 wine to run the tests)")
+endif()
+get_filename_component(_vorr_mingw_bin "${VORR_MINGW_CXX}" DIRECTORY)
+set(CMAKE_C_COMPILER   ${_vorr_mingw_bin}/${VORR_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${VORR_MINGW_CXX})
+set(CMAKE_RC_COMPILER  ${_vorr_mingw_bin}/${VORR_MINGW_TRIPLE}-windres)
+unset(_vorr_mingw_bin)
 
 # Search headers/libraries/packages only for the target, programs on the host. The target's roots
 # are the MinGW sysroot and the prefixes named in CMAKE_PREFIX_PATH (where a consumer points at an
@@ -70,7 +79,7 @@ set(VORR_WINE_PREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH
 set(VORR_WINE_LINGER 5 CACHE STRING
     "Seconds the build's Wine session stays up after its last program exits")
 
-if(VORR_WINE_EXECUTABLE AND VORR_WINESERVER_EXECUTABLE)
+if(EXISTS "${VORR_WINE_EXECUTABLE}" AND EXISTS "${VORR_WINESERVER_EXECUTABLE}")
   set(CMAKE_CROSSCOMPILING_EMULATOR
       ${VORR_ENV_EXECUTABLE}
       "WINEDEBUG=${VORR_WINE_DEBUG}"
@@ -80,4 +89,8 @@ if(VORR_WINE_EXECUTABLE AND VORR_WINESERVER_EXECUTABLE)
       "VORR_WINESERVER=${VORR_WINESERVER_EXECUTABLE}"
       ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh
       ${VORR_WINE_EXECUTABLE})
+else()
+  # Without Wine the framework still cross-builds; what runs target programs says how to get it.
+  set(VORRSH_EMULATOR_HINT
+    " (Wine: wine64 or wine, and wineserver; on Debian: apt-get install wine64 wine)")
 endif()

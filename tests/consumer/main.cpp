@@ -1,16 +1,21 @@
-// Checks that the installed headers and libraries give a working module: the library's
-// descriptors are there and its handles cast.
-#include "VORRshInterfaces.h"
-#include "VORRshItfModule.h"
+// The module's program: linked to the module alone. Given a version, checks that the headers the
+// module was built with carry it.
+#include "Editor.h"
 
 #include <cstdio>
 #include <cstring>
 
-int main() {
-  if (ORVANTE_KIPA2_INTERNAL_VORRshItf() != 1) return 1;
-  if (std::strcmp(VORIRshShader::ClassName(), "VORIRshShader") != 0) return 2;
-  VORIRshParameter_var empty;
-  if (!!empty) return 3;
-  std::printf("%s %s\n", VORIRshParameter::ClassName(), VORIRshShader::MetaObject()->GetFWname());
+int main(int argc, char** argv) {
+  const int failed = MyShaderEditorCheckFramework();
+  if (failed != 0) {
+    std::printf("framework check %d failed\n", failed);
+    return failed;
+  }
+  const char* version = MyShaderEditorFrameworkVersion();
+  if (argc > 1 && std::strcmp(argv[1], version) != 0) {
+    std::printf("headers of version %s, package of version %s\n", version, argv[1]);
+    return 10;
+  }
+  std::printf("MyShaderEditor on VORRshInterfaces %s\n", version);
   return 0;
 }
