@@ -164,15 +164,15 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     Itf& operator*() const noexcept { return *Get(); }                                         \
     /** True when the handle holds an interface. */                                            \
     explicit operator bool() const noexcept { return _Pointer != nullptr; }                    \
-    /** Adopts `iInterface` WITHOUT AddRef (the handle now owns the reference the caller         \
-        held), then releases the former interface. */                                         \
+    /** Adopts `iInterface` WITHOUT AddRef (the handle now owns the reference the caller       \
+        held), then releases the former interface. */                                          \
     void Attach(Itf* iInterface) noexcept {                                                    \
       VORBaseUnknown* former = _Pointer;                                                       \
       _Pointer = iInterface;                                                                   \
       if (former) former->Release();                                                           \
     }                                                                                          \
-    /** Hands the held reference out WITHOUT Release: the caller now owns it; the handle is      \
-        left empty. Null when the handle was empty. */                                        \
+    /** Hands the held reference out WITHOUT Release: the caller now owns it; the handle is    \
+        left empty. Null when the handle was empty. */                                         \
     [[nodiscard]] Itf* Detach() noexcept {                                                     \
       Itf* held = Get();                                                                       \
       _Pointer = nullptr;                                                                      \
@@ -180,15 +180,15 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                          \
     /** Releases the held reference, if any, and leaves the handle empty. */                   \
     void Reset() noexcept { Attach(nullptr); }                                                 \
-    /** Releases the held reference, then gives an out-parameter (`Itf*&` or `Itf**`) whose     \
-        value the handle adopts WITHOUT AddRef at the end of the full expression: for           \
-        operations that hand over a reference, as in `shader->Clone(clone.Put())`. */           \
+    /** Releases the held reference, then gives an out-parameter (`Itf*&` or `Itf**`) whose    \
+        value the handle adopts WITHOUT AddRef at the end of the full expression: for          \
+        operations that hand over a reference, as in `shader->Clone(clone.Put())`. */          \
     [[nodiscard]] VORRshPutProxy<Itf##_var, Itf> Put() noexcept {                              \
       Reset();                                                                                 \
       return VORRshPutProxy<Itf##_var, Itf>(*this);                                            \
     }                                                                                          \
-    /** True when both handles hold the same pointer (both empty included); no reference is     \
-        taken. Objects reached through different pointers compare unequal: see                  \
+    /** True when both handles hold the same pointer (both empty included); no reference is    \
+        taken. Objects reached through different pointers compare unequal: see                 \
         VORRshIsSameObject. */                                                                 \
     friend bool operator==(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {         \
       return iLeft._Pointer == iRight._Pointer;                                                \
@@ -197,11 +197,11 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     friend bool operator!=(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {         \
       return iLeft._Pointer != iRight._Pointer;                                                \
     }                                                                                          \
-    /** True when the handle holds `iInterface` (both null included). */                      \
+    /** True when the handle holds `iInterface` (both null included). */                       \
     friend bool operator==(const Itf##_var& iHandle, const Itf* iInterface) noexcept {         \
       return iHandle.Get() == iInterface;                                                      \
     }                                                                                          \
-    /** True when the handle holds `iInterface` (both null included). */                      \
+    /** True when the handle holds `iInterface` (both null included). */                       \
     friend bool operator==(const Itf* iInterface, const Itf##_var& iHandle) noexcept {         \
       return iHandle.Get() == iInterface;                                                      \
     }                                                                                          \

@@ -58,7 +58,8 @@ public:
 
   /// The parameters under `iFirstTag` whose private side answers MatchesTag for `iSecondTag`
   /// without failure, in table order. A parameter without a private side never passes.
-  [[nodiscard]] Selection operator()(const Table& iTable, const Tag& iFirstTag, const Tag& iSecondTag) const;
+  [[nodiscard]] Selection operator()(const Table& iTable, const Tag& iFirstTag,
+                                     const Tag& iSecondTag) const;
 
   /// The one parameter under `iTag` whose current tag list has exactly one entry (which is not
   /// compared with `iTag`); a parameter without a private side counts when it stands alone under
@@ -68,7 +69,8 @@ public:
   /// The one parameter under `iFirstTag` whose current tag list has exactly two entries, one of
   /// them `iSecondTag`. A parameter without a private side never qualifies. Null when none or
   /// several qualify; stops asking at the second one.
-  [[nodiscard]] VORIRshParameter_var only(const Table& iTable, const Tag& iFirstTag, const Tag& iSecondTag) const;
+  [[nodiscard]] VORIRshParameter_var only(const Table& iTable, const Tag& iFirstTag,
+                                          const Tag& iSecondTag) const;
 
   /// The parameter under `iTag` when it is the tag's only entry, else null (also when one
   /// parameter stands twice under the tag). Calls no parameter.

@@ -23,6 +23,9 @@ class Mock;
 template <class Itf>
 class CountedMock : public Itf {
 public:
+  /// The interface the mock implements.
+  using Interface = Itf;
+
   CountedMock() = default;
   CountedMock(const CountedMock&) = delete;
   CountedMock& operator=(const CountedMock&) = delete;
