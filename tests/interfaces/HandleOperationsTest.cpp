@@ -17,12 +17,7 @@ using vortest::FakeObject;
 // One object offering the private side on two facets (two pointers, one object), and another.
 class HandleOperations : public testing::Test {
 protected:
-  HandleOperations() {
-    _First.Serve<VORIRshParameter>();
-    _FirstFacet = &_First.Serve<VORIRshParameterPrivate>();
-    _SecondFacet = &_First.Serve<VORIRshParameterPrivate>();
-    _OtherFacet = &_Other.Serve<VORIRshParameterPrivate>();
-  }
+  HandleOperations() { _First.Serve<VORIRshParameter>(); }
   void TearDown() override {
     EXPECT_EQ(_First.Refs(), 0);
     EXPECT_EQ(_Other.Refs(), 0);
@@ -37,9 +32,9 @@ protected:
 
   FakeObject _First;
   FakeObject _Other;
-  VORIRshParameterPrivate* _FirstFacet = nullptr;
-  VORIRshParameterPrivate* _SecondFacet = nullptr;
-  VORIRshParameterPrivate* _OtherFacet = nullptr;
+  VORIRshParameterPrivate* _FirstFacet = &_First.Serve<VORIRshParameterPrivate>();
+  VORIRshParameterPrivate* _SecondFacet = &_First.Serve<VORIRshParameterPrivate>();
+  VORIRshParameterPrivate* _OtherFacet = &_Other.Serve<VORIRshParameterPrivate>();
 };
 
 // Every pair of handles: == and != follow the held pointers, agree with the lists' operator==
@@ -69,7 +64,8 @@ TEST_F(HandleOperations, CompareHashAndOrderByHeldPointer) {
                   std::hash<VORIRshParameterPrivate_var>()(right));
       }
       const std::less<VORIRshParameterPrivate_var> less;
-      EXPECT_EQ(less(left, right), std::less<const void*>()(Pointer(i), Pointer(j)));
+      EXPECT_EQ(less(left, right), std::less<>()(static_cast<const void*>(Pointer(i)),
+                                                 static_cast<const void*>(Pointer(j))));
     }
   }
 }
