@@ -63,6 +63,7 @@ TEST_F(HandleOperations, CompareHashAndOrderByHeldPointer) {
         EXPECT_EQ(std::hash<VORIRshParameterPrivate_var>()(left),
                   std::hash<VORIRshParameterPrivate_var>()(right));
       }
+      // NOLINTNEXTLINE(modernize-use-transparent-functors): the specialisation is under test.
       const std::less<VORIRshParameterPrivate_var> less;
       EXPECT_EQ(less(left, right), std::less<>()(static_cast<const void*>(Pointer(i)),
                                                  static_cast<const void*>(Pointer(j))));
@@ -169,7 +170,11 @@ HRESULT HandOverByPointer(VORIRshParameterPrivate* iGiven, VORIRshParameterPriva
 // reference the operation handed over.
 TEST_F(HandleOperations, PutReceivesAHandedOverReference) {
   VORIRshParameterPrivate_var handle(_OtherFacet);
-  EXPECT_EQ(HandOverByReference(_FirstFacet, handle.Put()), S_OK);
+  const auto releasedFirst = [&](VORIRshParameterPrivate*& oResult) {
+    EXPECT_EQ(_Other.Refs(), 0);  // released before the operation writes
+    return HandOverByReference(_FirstFacet, oResult);
+  };
+  EXPECT_EQ(releasedFirst(handle.Put()), S_OK);
   EXPECT_EQ(handle.Get(), _FirstFacet);
   EXPECT_EQ(_Other.Refs(), 0);
   EXPECT_EQ(_First.Refs(), 1);
