@@ -8,6 +8,7 @@
 #include "VORStandIn.h"
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("Loaded %s\n", loaded.c_str());
-  std::printf("ORVANTE_KIPA2_INTERNAL_VORRshItf() = %d\n\n", marker());
+  std::printf("ORVANTE_KIPA2_INTERNAL_VORRshItf() = %d\n", marker());
+  std::printf(
+      "  The library's marker export: a host looks it up by this plain name to tell that the\n"
+      "  file it loaded is VORRshItf, and calls it; it returns 1 and does nothing else.\n\n");
 
   const auto entries = VORStandIn::DictionaryEntries();
   std::printf("Dictionary, in filing order (%zu entries):\n", entries.size());
@@ -113,6 +117,19 @@ int main(int argc, char** argv) {
                 entry.MetaObject ? entry.MetaObject->GetFWname() : "",
                 byRecord ? "registration record" : "AddDictionary");
   }
+  std::set<std::string> classes;
+  std::size_t byAddDictionary = 0;
+  for (const auto& entry : entries) {
+    classes.insert(entry.ClassName);
+    if (entry.Source != VORStandIn::FilingSource::FillDictionary) ++byAddDictionary;
+  }
+  std::printf(
+      "  %zu entries for %zu interfaces: loading the library registers each identified interface,\n"
+      "  and its descriptor is filed twice: by AddDictionary when the descriptor is created\n"
+      "  (%zu entries), then by the interface's registration record, a static VORFillDictionary\n"
+      "  (%zu entries). The shader factory, known by name, and the notification and event classes\n"
+      "  are not filed: their descriptors are created on first use.\n",
+      entries.size(), classes.size(), byAddDictionary, entries.size() - byAddDictionary);
 
   // The sample module uses the library already loaded: the loader finds it by name.
   void* sample =

@@ -329,6 +329,11 @@ VORRSH_SAMPLE_ENTRY int VORRshSampleModuleRun() {
     for (const auto& [tag, parameter] : tags)
       std::printf("  %3d %-18s %s\n", static_cast<int>(tag), TagText(tag),
                   NameOf(parameter).c_str());
+    std::printf(
+        "  texture_multiplier has no private side, so it reports no tags; the tag reader files a\n"
+        "  parameter of that name without a private side under tag %d (TextureMultiplier) all the\n"
+        "  same. \"notes\", also without a private side, is left out.\n",
+        static_cast<int>(VORIRshParameterPrivate::TagTextureMultiplier));
 
     const Tag textureFile = VORIRshParameterPrivate::TagTextureFile;
     const Tag normalMap = VORIRshParameterPrivate::TagNormalMap;

@@ -30,6 +30,7 @@
 #include "VORRshItfExport.h"
 
 #include <cstddef>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -66,65 +67,192 @@ private:                                                                        
                                                                                                \
 public:
 
+/// The out-parameter that a handle's Put() gives: it converts to `Itf*&` and to `Itf**` for the
+/// operation to write into, and at the end of the full expression the handle adopts what was
+/// written WITHOUT AddRef (the reference the operation handed over).
+template <class Handle, class Itf>
+class VORRshPutProxy {
+public:
+  /// Writes into `ioHandle` when destroyed; the handle must be empty.
+  explicit VORRshPutProxy(Handle& ioHandle) noexcept : _Handle(ioHandle) {}
+  VORRshPutProxy(const VORRshPutProxy&) = delete;
+  VORRshPutProxy& operator=(const VORRshPutProxy&) = delete;
+  /// The handle adopts the received interface, without AddRef.
+  ~VORRshPutProxy() { _Handle.Attach(_Received); }
+  /// The slot the operation writes into, as a reference.
+  operator Itf*&() noexcept { return _Received; }
+  /// The slot the operation writes into, as a pointer.
+  operator Itf**() noexcept { return &_Received; }
+
+private:
+  Handle& _Handle;
+  Itf* _Received = nullptr;
+};
+
+/// The identity of an object: the pointer its QueryInterface gives for CLSID_VORBaseUnknown,
+/// whose reference is given back at once. Null for null, and for an object that gives none.
+/// Meaningful only while the object is kept alive by another reference.
+inline VORBaseUnknown* VORRshIdentityOf(VORBaseUnknown* iObject) noexcept {
+  if (!iObject) return nullptr;
+  void* identity = nullptr;
+  if (iObject->QueryInterface(CLSID_VORBaseUnknown, &identity) < 0 || !identity) return nullptr;
+  auto* result = static_cast<VORBaseUnknown*>(identity);
+  result->Release();
+  return result;
+}
+
+/// True when two handles, of the same interface or of different ones, lead to one object (equal
+/// identities; two empty handles are the same). Takes and gives back one reference on each
+/// object.
+template <class Left, class Right>
+bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
+  return VORRshIdentityOf(iLeft.Get()) == VORRshIdentityOf(iRight.Get());
+}
+
 /// The counted handle of an interface: empty, or holding one reference on an object's
-/// implementation of the interface.
-#define VORRSH_DECLARE_HANDLE(Itf)                                                             \
-  /** The Itf handle: empty, or holding one reference on an object's implementation of         \
-      the interface, given back when the handle is destroyed or reassigned. */                 \
-  class Itf##_var : public VORBaseUnknown_var {                                                \
-  public:                                                                                      \
-    /** An empty handle. */                                                                    \
-    Itf##_var() noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }                         \
-    /** An empty handle. */                                                                    \
-    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }           \
-    /** Holds `iInterface` itself, taking one reference (AddRef's it); no cast. */             \
-    Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {}                    \
-    /** Holds `iObject`'s implementation of the interface, found by QueryInterface (one        \
-        reference, the one the query gave), or nothing when the object is null or lacks it. */ \
-    explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var() { __CastTo(iObject); }  \
-    /** Holds the implementation of the interface of the object behind a handle of another     \
-        interface (QueryInterface, one reference), or nothing. */                              \
-    template <class Other,                                                                     \
-              class = std::enable_if_t<std::is_base_of_v<VORBaseUnknown_var, Other> &&         \
-                                       !std::is_same_v<Other, Itf##_var>>>                     \
-    explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var() {                           \
-      __CastTo(iOther.Get());                                                                  \
-    }                                                                                          \
-    /** A second handle on the same implementation: one more reference. */                     \
-    Itf##_var(const Itf##_var& iOther) noexcept : VORBaseUnknown_var(iOther) {                 \
-      __CastTo(iOther._Pointer);                                                               \
-    }                                                                                          \
-    /** Takes over the other handle's reference (no counting); the other is left empty. */     \
-    Itf##_var(Itf##_var&& iOther) noexcept : VORBaseUnknown_var(std::move(iOther)) {}          \
-    /** Holds the other handle's implementation: AddRef's it, then releases the former one. */ \
-    Itf##_var& operator=(const Itf##_var& iOther) noexcept {                                   \
-      VORBaseUnknown_var::operator=(iOther);                                                   \
-      return *this;                                                                            \
-    }                                                                                          \
-    /** Takes over the other handle's reference and releases the former one. */                \
-    Itf##_var& operator=(Itf##_var&& iOther) noexcept {                                        \
-      VORBaseUnknown_var::operator=(std::move(iOther));                                        \
-      return *this;                                                                            \
-    }                                                                                          \
-    /** Holds `iInterface` itself: AddRef's it, then releases the former one. */               \
-    Itf##_var& operator=(Itf* iInterface) noexcept {                                           \
-      VORBaseUnknown_var::operator=(iInterface);                                               \
-      return *this;                                                                            \
-    }                                                                                          \
-    /** Gives back the held reference (through ~VORBaseUnknown_var). */                        \
-    ~Itf##_var() = default;                                                                    \
-    /** The held interface pointer, null when empty; no reference is taken. */                 \
-    Itf* Get() const noexcept { return static_cast<Itf*>(_Pointer); }                          \
-    /** The held interface; the handle must not be empty. */                                   \
-    Itf* operator->() const noexcept { return Get(); }                                         \
-    /** The held interface; the handle must not be empty. */                                   \
-    Itf& operator*() const noexcept { return *Get(); }                                         \
-    /** True when the handle holds an interface. */                                            \
-    explicit operator bool() const noexcept { return _Pointer != nullptr; }                    \
-                                                                                               \
-  private:                                                                                     \
-    VORRSHITF_API void __CastTo(IUnknown* iObject);                                            \
-  };
+/// implementation of the interface. Handles compare with ==, hash (std::hash) and order
+/// (std::less) by the pointer they hold.
+#define VORRSH_DECLARE_HANDLE(Itf)                                                              \
+  /** The Itf handle: empty, or holding one reference on an object's implementation of          \
+      the interface, given back when the handle is destroyed or reassigned. */                  \
+  class Itf##_var : public VORBaseUnknown_var {                                                 \
+  public:                                                                                       \
+    /** An empty handle. */                                                                     \
+    Itf##_var() noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }                          \
+    /** An empty handle. */                                                                     \
+    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }            \
+    /** Holds `iInterface` itself, taking one reference (AddRef's it); no cast. */              \
+    Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {}                     \
+    /** Holds `iObject`'s implementation of the interface, found by QueryInterface (one         \
+        reference, the one the query gave), or nothing when the object is null or lacks it. */  \
+    explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var() { __CastTo(iObject); }   \
+    /** Holds the implementation of the interface of the object behind a handle of another      \
+        interface (QueryInterface, one reference), or nothing. */                               \
+    template <class Other,                                                                      \
+              class = std::enable_if_t<std::is_base_of_v<VORBaseUnknown_var, Other> &&          \
+                                       !std::is_same_v<Other, Itf##_var>>>                      \
+    explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var() {                            \
+      __CastTo(iOther.Get());                                                                   \
+    }                                                                                           \
+    /** A second handle on the same implementation: one more reference. */                      \
+    Itf##_var(const Itf##_var& iOther) noexcept : VORBaseUnknown_var(iOther) {                  \
+      __CastTo(iOther._Pointer);                                                                \
+    }                                                                                           \
+    /** Takes over the other handle's reference (no counting); the other is left empty. */      \
+    Itf##_var(Itf##_var&& iOther) noexcept : VORBaseUnknown_var(std::move(iOther)) {}           \
+    /** Holds the other handle's implementation: AddRef's it, then releases the former one. */  \
+    Itf##_var& operator=(const Itf##_var& iOther) noexcept {                                    \
+      VORBaseUnknown_var::operator=(iOther);                                                    \
+      return *this;                                                                             \
+    }                                                                                           \
+    /** Takes over the other handle's reference and releases the former one. */                 \
+    Itf##_var& operator=(Itf##_var&& iOther) noexcept {                                         \
+      VORBaseUnknown_var::operator=(std::move(iOther));                                         \
+      return *this;                                                                             \
+    }                                                                                           \
+    /** Holds `iInterface` itself: AddRef's it, then releases the former one. */                \
+    Itf##_var& operator=(Itf* iInterface) noexcept {                                            \
+      VORBaseUnknown_var::operator=(iInterface);                                                \
+      return *this;                                                                             \
+    }                                                                                           \
+    /** Gives back the held reference (through ~VORBaseUnknown_var). */                         \
+    ~Itf##_var() = default;                                                                     \
+    /** The held interface pointer, null when empty; no reference is taken. */                  \
+    Itf* Get() const noexcept { return static_cast<Itf*>(_Pointer); }                           \
+    /** The held interface; the handle must not be empty. */                                    \
+    Itf* operator->() const noexcept { return Get(); }                                          \
+    /** The held interface; the handle must not be empty. */                                    \
+    Itf& operator*() const noexcept { return *Get(); }                                          \
+    /** True when the handle holds an interface. */                                             \
+    explicit operator bool() const noexcept { return _Pointer != nullptr; }                     \
+    /** Adopts `iInterface` WITHOUT AddRef (the handle now owns the reference the caller        \
+        held), then releases the former interface. */                                           \
+    void Attach(Itf* iInterface) noexcept {                                                     \
+      VORBaseUnknown* former = _Pointer;                                                        \
+      _Pointer = iInterface;                                                                    \
+      if (former) former->Release();                                                            \
+    }                                                                                           \
+    /** Hands the held reference out WITHOUT Release: the caller now owns it; the handle is     \
+        left empty. Null when the handle was empty. */                                          \
+    [[nodiscard]] Itf* Detach() noexcept {                                                      \
+      Itf* held = Get();                                                                        \
+      _Pointer = nullptr;                                                                       \
+      return held;                                                                              \
+    }                                                                                           \
+    /** Releases the held reference, if any, and leaves the handle empty. */                    \
+    void Reset() noexcept { Attach(nullptr); }                                                  \
+    /** Releases the held reference, then gives an out-parameter (`Itf*&` or `Itf**`) whose     \
+        value the handle adopts WITHOUT AddRef at the end of the full expression: for           \
+        operations that hand over a reference, as in `shader->Clone(clone.Put())`. */           \
+    [[nodiscard]] VORRshPutProxy<Itf##_var, Itf> Put() noexcept {                               \
+      Reset();                                                                                  \
+      return VORRshPutProxy<Itf##_var, Itf>(*this);                                             \
+    }                                                                                           \
+    /** True when both handles hold the same pointer (both empty included); no reference is     \
+        taken. Objects reached through different pointers compare unequal: see                  \
+        VORRshIsSameObject. */                                                                  \
+    friend bool operator==(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
+      return iLeft._Pointer == iRight._Pointer;                                                 \
+    }                                                                                           \
+    /** True when the handles hold different pointers. */                                       \
+    friend bool operator!=(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
+      return iLeft._Pointer != iRight._Pointer;                                                 \
+    }                                                                                           \
+    /** True when the handle holds `iInterface` (both null included). */                        \
+    friend bool operator==(const Itf##_var& iHandle, const Itf* iInterface) noexcept {          \
+      return iHandle.Get() == iInterface;                                                       \
+    }                                                                                           \
+    /** True when the handle holds `iInterface` (both null included). */                        \
+    friend bool operator==(const Itf* iInterface, const Itf##_var& iHandle) noexcept {          \
+      return iHandle.Get() == iInterface;                                                       \
+    }                                                                                           \
+    /** True when the handle holds another pointer than `iInterface`. */                        \
+    friend bool operator!=(const Itf##_var& iHandle, const Itf* iInterface) noexcept {          \
+      return iHandle.Get() != iInterface;                                                       \
+    }                                                                                           \
+    /** True when the handle holds another pointer than `iInterface`. */                        \
+    friend bool operator!=(const Itf* iInterface, const Itf##_var& iHandle) noexcept {          \
+      return iHandle.Get() != iInterface;                                                       \
+    }                                                                                           \
+    /** True when the handle is empty. */                                                       \
+    friend bool operator==(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
+      return iHandle._Pointer == nullptr;                                                       \
+    }                                                                                           \
+    /** True when the handle is empty. */                                                       \
+    friend bool operator==(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
+      return iHandle._Pointer == nullptr;                                                       \
+    }                                                                                           \
+    /** True when the handle holds an interface. */                                             \
+    friend bool operator!=(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
+      return iHandle._Pointer != nullptr;                                                       \
+    }                                                                                           \
+    /** True when the handle holds an interface. */                                             \
+    friend bool operator!=(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
+      return iHandle._Pointer != nullptr;                                                       \
+    }                                                                                           \
+                                                                                                \
+  private:                                                                                      \
+    VORRSHITF_API void __CastTo(IUnknown* iObject);                                             \
+  };                                                                                            \
+  /** \cond VORRSH_STANDARD_SPECIALISATIONS */                                                  \
+  namespace std {                                                                               \
+  /* Hashes a handle by its held pointer, as its operator== compares; no reference is taken. */ \
+  template <>                                                                                   \
+  struct hash<Itf##_var> {                                                                      \
+    size_t operator()(const Itf##_var& iHandle) const noexcept {                                \
+      return hash<const void*>()(iHandle.Get());                                                \
+    }                                                                                           \
+  };                                                                                            \
+  /* Orders handles by their held pointers (a strict total order, empty first). */              \
+  template <>                                                                                   \
+  struct less<Itf##_var> {                                                                      \
+    bool operator()(const Itf##_var& iLeft, const Itf##_var& iRight) const noexcept {           \
+      return less<>()(static_cast<const void*>(iLeft.Get()),                                    \
+                      static_cast<const void*>(iRight.Get()));                                  \
+    }                                                                                           \
+  };                                                                                            \
+  }                                                                                             \
+  /** \endcond */
 
 /// The members of a class known by name: its descriptor, obtained from the runtime on first use,
 /// and the class-identity questions.

@@ -1,8 +1,10 @@
 /// \file
-/// Every interface of the framework.
+/// Every public declaration of the framework: the interfaces with their handles, the lists, the
+/// notifications, the publisher events, the readers and the module's marker.
 #ifndef VORRshInterfaces_h
 #define VORRshInterfaces_h
 
+// Interfaces and their handles.
 #include "VORIRshParameter.h"
 #include "VORIRshParameterDialog.h"
 #include "VORIRshParameterImmLayout.h"
@@ -20,5 +22,41 @@
 #include "VORIRshShaderSubscriber.h"
 #include "VORIRshShaderSupport.h"
 #include "VORIRshUIWidgetGenerator.h"
+
+// Lists of parameter pointers and handles.
+#include "VORListPtrVORIRshParameter.h"
+#include "VORListPtrVORIRshParameterPrivate.h"
+#include "VORListValVORIRshParameterPrivate_var.h"
+#include "VORListValVORIRshParameter_var.h"
+
+// Notifications.
+#include "VORRshModelNotificationConnectedParameterChanged.h"
+#include "VORRshModelNotificationParameterBoolean1Changed.h"
+#include "VORRshModelNotificationParameterConnectionChanged.h"
+#include "VORRshModelNotificationParameterIntegral1Changed.h"
+#include "VORRshModelNotificationParameterIntegral2Changed.h"
+#include "VORRshModelNotificationParameterIntegral3Changed.h"
+#include "VORRshModelNotificationParameterIntegral4Changed.h"
+#include "VORRshModelNotificationParameterPLMDocumentChanged.h"
+#include "VORRshModelNotificationParameterScalar1Changed.h"
+#include "VORRshModelNotificationParameterScalar2Changed.h"
+#include "VORRshModelNotificationParameterScalar3Changed.h"
+#include "VORRshModelNotificationParameterScalar4Changed.h"
+#include "VORRshModelNotificationParameterShaderChanged.h"
+#include "VORRshModelNotificationParameterTextChanged.h"
+#include "VORRshModelNotificationShaderParameterChanged.h"
+#include "VORRshUINotificationForwardedRenderRequest.h"
+
+// Publisher events and subscriber unbinding.
+#include "VORRshParameterPublisherEvents.h"
+#include "VORRshShaderPublisherEvents.h"
+
+// Readers of a shader's parameter collection.
+#include "VORRshReaderParameterCollectionByName.h"
+#include "VORRshReaderParameterCollectionByTag.h"
+
+// The module's marker and the parameter value types.
+#include "VORRshItfModule.h"
+#include "VORRshParameterTypes.h"
 
 #endif

@@ -39,12 +39,12 @@ public:
   /// are not parameters, parameters whose name cannot be read, and everything when the shader
   /// cannot list its parameters, are left out without report. The collection the shader hands out
   /// is deleted on every path.
-  Table operator()(const VORIRshShader& iShader) const;
+  [[nodiscard]] Table operator()(const VORIRshShader& iShader) const;
 
   /// A new handle (one more reference) on the parameter stored under `iName`, up to its first NUL
   /// byte, or a null handle when the table holds no such name or `iName` is null. The table is
   /// not changed.
-  VORIRshParameter_var operator()(const Table& iTable, const char* const iName) const;
+  [[nodiscard]] VORIRshParameter_var operator()(const Table& iTable, const char* const iName) const;
 };
 
 #endif

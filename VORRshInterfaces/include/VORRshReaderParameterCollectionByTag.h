@@ -50,29 +50,31 @@ public:
   /// parameter out whatever its name. Elements that are not parameters, and everything when the
   /// shader cannot list its parameters, are left out without report. The collection the shader
   /// hands out is deleted on every path.
-  Table operator()(const VORIRshShader& iShader) const;
+  [[nodiscard]] Table operator()(const VORIRshShader& iShader) const;
 
   /// Every parameter under `iTag`, in table order (twice when it stands twice). Calls no
   /// parameter.
-  Selection operator()(const Table& iTable, const Tag& iTag) const;
+  [[nodiscard]] Selection operator()(const Table& iTable, const Tag& iTag) const;
 
   /// The parameters under `iFirstTag` whose private side answers MatchesTag for `iSecondTag`
   /// without failure, in table order. A parameter without a private side never passes.
-  Selection operator()(const Table& iTable, const Tag& iFirstTag, const Tag& iSecondTag) const;
+  [[nodiscard]] Selection operator()(const Table& iTable, const Tag& iFirstTag,
+                                     const Tag& iSecondTag) const;
 
   /// The one parameter under `iTag` whose current tag list has exactly one entry (which is not
   /// compared with `iTag`); a parameter without a private side counts when it stands alone under
   /// the tag. Null when none or several qualify; stops asking at the second one.
-  VORIRshParameter_var only(const Table& iTable, const Tag& iTag) const;
+  [[nodiscard]] VORIRshParameter_var only(const Table& iTable, const Tag& iTag) const;
 
   /// The one parameter under `iFirstTag` whose current tag list has exactly two entries, one of
   /// them `iSecondTag`. A parameter without a private side never qualifies. Null when none or
   /// several qualify; stops asking at the second one.
-  VORIRshParameter_var only(const Table& iTable, const Tag& iFirstTag, const Tag& iSecondTag) const;
+  [[nodiscard]] VORIRshParameter_var only(const Table& iTable, const Tag& iFirstTag,
+                                          const Tag& iSecondTag) const;
 
   /// The parameter under `iTag` when it is the tag's only entry, else null (also when one
   /// parameter stands twice under the tag). Calls no parameter.
-  VORIRshParameter_var unique(const Table& iTable, const Tag& iTag) const;
+  [[nodiscard]] VORIRshParameter_var unique(const Table& iTable, const Tag& iTag) const;
 };
 
 #endif

@@ -100,16 +100,20 @@ protected:
   FakeObject _Other;
 };
 
-using UnbindCases =
-    testing::Types<UnbindCase<VORRshParameterPublisherEvents, VORIRshParameterPublisher>,
-                   UnbindCase<VORRshShaderPublisherEvents, VORIRshShaderPublisher>>;
-struct EventsClassNames {
-  template <class Case>
-  static std::string GetName(int iIndex) {
-    return iIndex == 0 ? "VORRshParameterPublisherEvents" : "VORRshShaderPublisherEvents";
-  }
+}  // namespace
+
+// One case per events class, named after its publisher, so that ctest shows the case by that
+// short name.
+namespace unbind {
+struct ParameterPublisher : UnbindCase<VORRshParameterPublisherEvents, VORIRshParameterPublisher> {
 };
-TYPED_TEST_SUITE(Unbind, UnbindCases, EventsClassNames);
+struct ShaderPublisher : UnbindCase<VORRshShaderPublisherEvents, VORIRshShaderPublisher> {};
+}  // namespace unbind
+
+namespace {
+
+using UnbindCases = testing::Types<unbind::ParameterPublisher, unbind::ShaderPublisher>;
+TYPED_TEST_SUITE(Unbind, UnbindCases);
 
 TYPED_TEST(Unbind, RemovesTheSubscribersCallbacksOnlyAndCountsNothing) {
   const char* value = VORRshParameterPublisherEvents::VALUE_UPDATED();

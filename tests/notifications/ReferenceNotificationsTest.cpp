@@ -65,17 +65,18 @@ private:
   Referents _Second;
 };
 
-using ReferenceClasses = testing::Types<ReferenceCase<Connection, VORIRshShader>,
-                                        ReferenceCase<Document, VORIPLMDmtDocument>>;
-// Names the typed cases after the classes (by the type's name: asking the class would create its
-// descriptor while the tests are being registered).
-struct ClassNames {
-  template <class Case>
-  static std::string GetName(int) {
-    return testing::internal::GetTypeName<typename Case::Class>();
-  }
-};
-TYPED_TEST_SUITE(ReferenceChange, ReferenceClasses, ClassNames);
+}  // namespace
+
+// One case per class, named after what changes, so that ctest shows the case by that short name.
+namespace reference {
+struct Connection : ReferenceCase<::Connection, VORIRshShader> {};
+struct Document : ReferenceCase<::Document, VORIPLMDmtDocument> {};
+}  // namespace reference
+
+namespace {
+
+using ReferenceClasses = testing::Types<reference::Connection, reference::Document>;
+TYPED_TEST_SUITE(ReferenceChange, ReferenceClasses);
 
 TYPED_TEST(ReferenceChange, HandsBackThePointersGivenNullIncluded) {
   using Cls = typename TestFixture::Class;

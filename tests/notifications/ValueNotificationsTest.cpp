@@ -67,21 +67,31 @@ private:
   ValueClass<VORRshModelNotificationParameter##What##Changed, T, \
              VORTEST_GETTERS_##Arity(VORRshModelNotificationParameter##What##Changed)>
 
-// Names the typed cases after the classes (by the type's name: asking the class would create its
-// descriptor while the tests are being registered).
-struct ClassNames {
-  template <class Case>
-  static std::string GetName(int) {
-    return testing::internal::GetTypeName<typename Case::Class>();
-  }
-};
+}  // namespace
 
-using NumericClasses =
-    testing::Types<VORTEST_VALUE_CLASS(Boolean1, bool, 1), VORTEST_VALUE_CLASS(Integral1, int, 1),
-                   VORTEST_VALUE_CLASS(Integral2, int, 2), VORTEST_VALUE_CLASS(Integral3, int, 3),
-                   VORTEST_VALUE_CLASS(Integral4, int, 4), VORTEST_VALUE_CLASS(Scalar1, float, 1),
-                   VORTEST_VALUE_CLASS(Scalar2, float, 2), VORTEST_VALUE_CLASS(Scalar3, float, 3),
-                   VORTEST_VALUE_CLASS(Scalar4, float, 4)>;
+// One case per class, named after what changes, so that ctest shows the case by that short name
+// (the type parameter's name, e.g. NumericNotification.HoldsCopiesOfTheConstructorArguments<
+// numeric::Integral4>).
+namespace numeric {
+#define VORTEST_VALUE_CASE(What, T, Arity) \
+  struct What : VORTEST_VALUE_CLASS(What, T, Arity) {};
+VORTEST_VALUE_CASE(Boolean1, bool, 1)
+VORTEST_VALUE_CASE(Integral1, int, 1)
+VORTEST_VALUE_CASE(Integral2, int, 2)
+VORTEST_VALUE_CASE(Integral3, int, 3)
+VORTEST_VALUE_CASE(Integral4, int, 4)
+VORTEST_VALUE_CASE(Scalar1, float, 1)
+VORTEST_VALUE_CASE(Scalar2, float, 2)
+VORTEST_VALUE_CASE(Scalar3, float, 3)
+VORTEST_VALUE_CASE(Scalar4, float, 4)
+#undef VORTEST_VALUE_CASE
+}  // namespace numeric
+
+namespace {
+
+using NumericClasses = testing::Types<numeric::Boolean1, numeric::Integral1, numeric::Integral2,
+                                      numeric::Integral3, numeric::Integral4, numeric::Scalar1,
+                                      numeric::Scalar2, numeric::Scalar3, numeric::Scalar4>;
 
 float FloatOfBits(std::uint32_t iBits) { return std::bit_cast<float>(iBits); }
 
@@ -142,7 +152,7 @@ std::size_t SampleCount() {
 
 template <class Case>
 class NumericNotification : public testing::Test {};
-TYPED_TEST_SUITE(NumericNotification, NumericClasses, ClassNames);
+TYPED_TEST_SUITE(NumericNotification, NumericClasses);
 
 TYPED_TEST(NumericNotification, HoldsCopiesOfTheConstructorArguments) {
   using Case = TypeParam;

@@ -20,4 +20,7 @@
   X(VORIRshShaderSupport, "5EDCF4AD-DA87-4A2F-A2C8-2C25AFF7C97F")         \
   X(VORIRshUIWidgetGenerator, "59B7F7A1-CBA0-475B-8F8A-315DA9677EC3")
 
+// The interfaces known by name: no identifier, no handle, no registration at load.
+#define VORRSH_NAMED_INTERFACES(X) X(VORIRshShaderFactory)
+
 #endif

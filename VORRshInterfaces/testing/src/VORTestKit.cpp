@@ -85,4 +85,11 @@ std::unique_ptr<FakeObject> MakeParameter(const std::string& iName, std::vector<
   return object;
 }
 
+std::unique_ptr<FakeObject> MakeShader(const std::vector<FakeObject*>& iParameters) {
+  auto object = std::make_unique<FakeObject>();
+  Fake<VORIRshShader>& shader = object->Serve<VORIRshShader>();
+  shader.Parameters.assign(iParameters.begin(), iParameters.end());
+  return object;
+}
+
 }  // namespace vortest

@@ -1,4 +1,4 @@
-// Counted fake objects for the test suites.
+// Counted fake objects for tests of code that uses the framework's interfaces.
 //
 // A FakeObject is an object of the object model that serves any chosen set of interfaces. Each
 // interface is served by a facet, a sub-object of its own whose QueryInterface, AddRef and
@@ -441,6 +441,10 @@ public:
 /// `iTags` when `iWithPrivate` is true.
 std::unique_ptr<FakeObject> MakeParameter(const std::string& iName, std::vector<int> iTags = {},
                                           bool iWithPrivate = true);
+
+/// A shader object: serves VORIRshShader, whose GetParameters hands out a new collection holding
+/// the given objects, in order (borrowed: no reference is taken on them).
+std::unique_ptr<FakeObject> MakeShader(const std::vector<FakeObject*>& iParameters);
 
 }  // namespace vortest
 

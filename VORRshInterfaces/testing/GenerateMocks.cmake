@@ -1,0 +1,72 @@
+# vorrsh_generate_mocks(<output> <table> <include-dir>)
+#
+# Writes the GoogleMock mocks of the framework's interfaces into <output>: one specialisation of
+# vortest::Mock per interface named in the table of interfaces (<table>, its X(...) rows), with
+# one MOCK_METHOD per abstract operation of the interface's public header in <include-dir>. The
+# operations are read from the headers, so a mock follows its interface when the interface
+# changes; a header the reader cannot follow fails the configuration, and a mock that misses an
+# operation fails to compile (it stays abstract).
+function(vorrsh_generate_mocks output table include_dir)
+  file(READ ${table} table_text)
+  string(REGEX MATCHALL "X\\((VORIRsh[A-Za-z]+)" rows "${table_text}")
+  set(interfaces)
+  foreach(row IN LISTS rows)
+    string(SUBSTRING "${row}" 2 -1 name)
+    list(APPEND interfaces ${name})
+  endforeach()
+  list(REMOVE_DUPLICATES interfaces)
+  list(LENGTH interfaces count)
+  if(count EQUAL 0)
+    message(FATAL_ERROR "No interface found in ${table}")
+  endif()
+
+  set(body)
+  set(depends ${table})
+  foreach(itf IN LISTS interfaces)
+    set(header ${include_dir}/${itf}.h)
+    list(APPEND depends ${header})
+    file(READ ${header} text)
+    # Comments out, then every run of white space as one space.
+    string(REGEX REPLACE "//[^\n]*" "" text "${text}")
+    string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+    string(REGEX MATCHALL "virtual [^;]*= 0" operations "${text}")
+    if(NOT operations)
+      message(FATAL_ERROR "No abstract operation found in ${header}")
+    endif()
+    string(APPEND body "\n/// A GoogleMock mock of ${itf}, counted as CountedMock says.\n"
+                       "template <>\nclass Mock<${itf}> : public CountedMock<${itf}> {\npublic:\n")
+    foreach(operation IN LISTS operations)
+      if(NOT operation MATCHES "^virtual ([^(]*[^A-Za-z0-9_(])([A-Za-z_][A-Za-z0-9_]*) ?\\((.*)\\)( const)? = 0$")
+        message(FATAL_ERROR "Cannot read the operation '${operation}' of ${header}")
+      endif()
+      string(STRIP "${CMAKE_MATCH_1}" result)
+      set(name ${CMAKE_MATCH_2})
+      set(arguments "${CMAKE_MATCH_3}")
+      if(CMAKE_MATCH_4)
+        set(qualifiers "(const, override)")
+      else()
+        set(qualifiers "(override)")
+      endif()
+      string(APPEND body "  MOCK_METHOD(${result}, ${name}, (${arguments}), ${qualifiers});\n")
+    endforeach()
+    string(APPEND body "};\n/// The mock of ${itf} by its own name.\nusing Mock${itf} = Mock<${itf}>;\n")
+  endforeach()
+
+  set(content "// Generated from the table of interfaces and the interfaces' headers by GenerateMocks.cmake.
+/// \\file
+/// GoogleMock mocks of the framework's interfaces, one per interface, each counting its
+/// references out of the box (CountedMock).
+#ifndef VORTestKitMocks_h
+#define VORTestKitMocks_h
+
+#include \"VORTestKitMock.h\"
+
+namespace vortest {
+${body}
+}  // namespace vortest
+
+#endif
+")
+  file(CONFIGURE OUTPUT ${output} CONTENT "${content}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${depends})
+endfunction()

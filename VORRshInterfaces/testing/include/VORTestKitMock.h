@@ -1,0 +1,72 @@
+/// \file
+/// The counted base of the kit's GoogleMock mocks. The mocks themselves, one per interface, are
+/// in VORTestKitMocks.h.
+#ifndef VORTestKitMock_h
+#define VORTestKitMock_h
+
+#include "VORRshInterfaces.h"
+
+#include <gmock/gmock.h>
+
+namespace vortest {
+
+/// The mock of `Itf`: `Mock<VORIRshShader>` (also named `MockVORIRshShader`) mocks every own
+/// operation of the interface with MOCK_METHOD. Specialised in VORTestKitMocks.h.
+template <class Itf>
+class Mock;
+
+/// An object implementing `Itf` whose counting and discovery work without expectations: AddRef
+/// and a successful QueryInterface take a reference, Release gives one back, and the object never
+/// deletes itself (the test owns it, usually on its stack, and checks that Refs() is back to 0).
+/// QueryInterface answers `Itf`'s identifier, CLSID_VORBaseUnknown and IUnknown's identifier with
+/// the object itself; the object is its own identity.
+template <class Itf>
+class CountedMock : public Itf {
+public:
+  /// The interface the mock implements.
+  using Interface = Itf;
+
+  CountedMock() = default;
+  CountedMock(const CountedMock&) = delete;
+  CountedMock& operator=(const CountedMock&) = delete;
+  ~CountedMock() override = default;
+
+  using Itf::QueryInterface;
+  /// The object itself, with one reference, for `Itf`, CLSID_VORBaseUnknown and IUnknown.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
+    ++_Queries;
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    static constexpr GUID kIIDUnknown = {
+        0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+    if (!VORIsEqualGUID(iid, Itf::ClassId()) && !VORIsEqualGUID(iid, CLSID_VORBaseUnknown) &&
+        !VORIsEqualGUID(iid, kIIDUnknown))
+      return E_NOINTERFACE;
+    *ppv = static_cast<Itf*>(this);
+    AddRef();
+    return S_OK;
+  }
+  /// Takes one reference; returns the references held, counting the creator's.
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    ++_AddRefs;
+    return static_cast<ULONG>(++_Refs + 1);
+  }
+  /// Gives one reference back; never deletes the object.
+  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--_Refs + 1); }
+
+  /// References taken and not given back; 0 when everything taken was returned.
+  long Refs() const { return _Refs; }
+  /// Number of AddRef calls, including those made by successful queries.
+  long AddRefCount() const { return _AddRefs; }
+  /// Number of QueryInterface calls.
+  long QueryCount() const { return _Queries; }
+
+private:
+  long _Refs = 0;
+  long _AddRefs = 0;
+  long _Queries = 0;
+};
+
+}  // namespace vortest
+
+#endif

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the framework with its test kit from a configured build tree into a scratch prefix,
+# then builds and runs this module's tests against the installed tree alone, and checks that GDB
+# loads the framework's views from the installed library.
+#   examples/module-test/run.sh <build dir>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+prefix=$build/module-test-install
+rm -rf "$prefix" "$build/module-test"
+cmake --install "$build" --prefix "$prefix"
+cmake -S "$here" -B "$build/module-test" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
+cmake --build "$build/module-test"
+ctest --test-dir "$build/module-test" --output-on-failure
+
+if command -v gdb >/dev/null; then
+  library_dir=$(dirname "$(find "$prefix" -name 'libVORRshItf.so*' -type f | head -n 1)")
+  views=$(gdb -nx -batch -iex "set auto-load safe-path $library_dir" -ex "break main" -ex run \
+              -ex "info pretty-printer" -ex kill "$build/module-test/TextureEditorTest" 2>&1)
+  if ! grep -q "^  VORRshInterfaces" <<<"$views"; then
+    echo "$views"
+    echo "module-test: GDB did not load the framework's views from $library_dir" >&2
+    exit 1
+  fi
+  echo "module-test: GDB loaded the framework's views from the installed library"
+fi

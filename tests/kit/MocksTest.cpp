@@ -1,0 +1,93 @@
+// The kit's mocks: one per interface of the table, each counting and answering discovery without
+// any expectation, and usable wherever the library takes the interface.
+#include "VORRshInterfaceTable.h"
+#include "VORTestKitMocks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::_;
+using testing::Return;
+
+#define VORTEST_NAMED_MOCK(Itf) vortest::Mock<Itf>
+#define VORTEST_IDENTIFIED_MOCK(Itf, IdText) , vortest::Mock<Itf>
+using EveryMockType = testing::Types<VORRSH_NAMED_INTERFACES(VORTEST_NAMED_MOCK)
+                                         VORRSH_IDENTIFIED_INTERFACES(VORTEST_IDENTIFIED_MOCK)>;
+#undef VORTEST_NAMED_MOCK
+#undef VORTEST_IDENTIFIED_MOCK
+
+template <class MockType>
+class EveryMock : public testing::Test {};
+TYPED_TEST_SUITE(EveryMock, EveryMockType);
+
+// A strict mock (every mocked operation unexpected) still takes and gives back references and
+// answers its interface, its identity and IUnknown; other interfaces are refused.
+TYPED_TEST(EveryMock, CountsAndAnswersDiscoveryWithoutExpectations) {
+  using Itf = typename TypeParam::Interface;
+  testing::StrictMock<TypeParam> mock;
+  Itf* itf = &mock;
+  void* out = nullptr;
+  ASSERT_GE(itf->QueryInterface(Itf::ClassId(), &out), 0);
+  EXPECT_EQ(out, static_cast<void*>(itf));
+  EXPECT_EQ(mock.Refs(), 1);
+  out = nullptr;
+  ASSERT_GE(itf->QueryInterface(CLSID_VORBaseUnknown, &out), 0);
+  EXPECT_EQ(out, static_cast<void*>(static_cast<VORBaseUnknown*>(itf)));
+  EXPECT_EQ(mock.Refs(), 2);
+  constexpr GUID kForeign = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+  out = &mock;
+  EXPECT_LT(itf->QueryInterface(kForeign, &out), 0);
+  EXPECT_EQ(out, nullptr);
+  EXPECT_EQ(itf->Release(), 2u);
+  EXPECT_EQ(itf->Release(), 1u);
+  EXPECT_EQ(mock.Refs(), 0);
+  EXPECT_EQ(mock.AddRefCount(), 2);
+  EXPECT_EQ(mock.QueryCount(), 3);
+}
+
+// A mock shader read by the readers: the collection it hands out is the test's, the readers
+// delete it, and every reference taken on the mock parameters comes back.
+TEST(MockShader, FeedsTheReadersAndGetsEveryReferenceBack) {
+  testing::StrictMock<vortest::MockVORIRshShader> shader;
+  testing::StrictMock<vortest::MockVORIRshParameter> brightness;
+  testing::StrictMock<vortest::MockVORIRshParameter> unnamed;
+  EXPECT_CALL(brightness, GetName(_)).WillOnce([](VORString& oName) {
+    oName = VORString("brightness");
+    return S_OK;
+  });
+  EXPECT_CALL(unnamed, GetName(_)).WillOnce(Return(E_FAIL));
+  EXPECT_CALL(shader, GetParameters(_)).WillOnce([&](VORRawCollPV** oParameters) {
+    auto* collection = new VORRawCollPV;
+    collection->Append(static_cast<VORBaseUnknown*>(&brightness));
+    collection->Append(static_cast<VORBaseUnknown*>(&unnamed));
+    *oParameters = collection;
+    return S_OK;
+  });
+  {
+    const VORRshParameterNameTable table = VORRshReaderParameterCollectionByName()(shader);
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table.at("brightness").Get(), &brightness);
+    EXPECT_EQ(brightness.Refs(), 1);
+    EXPECT_EQ(unnamed.Refs(), 0);
+  }
+  EXPECT_EQ(brightness.Refs(), 0);
+  EXPECT_EQ(shader.Refs(), 0);
+}
+
+// Handles on a mock hold and give back one reference, and cast to the mock's interface only.
+TEST(MockShader, HandlesHoldOneReference) {
+  testing::StrictMock<vortest::MockVORIRshShader> shader;
+  {
+    VORIRshShader_var handle(static_cast<VORBaseUnknown*>(&shader));
+    EXPECT_EQ(handle.Get(), &shader);
+    EXPECT_EQ(shader.Refs(), 1);
+    VORIRshParameter_var notAParameter(handle);
+    EXPECT_TRUE(notAParameter == nullptr);
+    EXPECT_EQ(shader.Refs(), 1);
+  }
+  EXPECT_EQ(shader.Refs(), 0);
+}
+
+}  // namespace
