@@ -65,6 +65,27 @@ TEST(Descriptor, KeepsItsOwnCopiesOfIdentifierAndNames) {
   EXPECT_STREQ(descriptor.GetFWname(), "VORRshProbeFramework");
 }
 
+// A descriptor is a kind of its own class, of each base along the chain and of each second
+// descriptor's classes.
+TEST(Descriptor, IsAKindOfItsBasesAndItsSecondDescriptor) {
+  VORMetaClass root(nullptr, "VORProbeRoot", nullptr, nullptr, VORTypeImplementation);
+  VORMetaClass extra(nullptr, "VORProbeExtra", &root, nullptr, VORTypeExtension);
+  VORMetaClass middle(nullptr, "VORProbeMiddle", &root, nullptr, VORTypeImplementation);
+  VORMetaClass leaf(nullptr, "VORProbeLeaf", &middle, &extra, VORTypeImplementation);
+  struct Case {
+    const VORMetaClass& Descriptor;
+    const char* Name;
+    bool KindOf;
+  };
+  for (const Case& c : {Case{leaf, "VORProbeLeaf", true}, Case{leaf, "VORProbeMiddle", true},
+                        Case{leaf, "VORProbeRoot", true}, Case{leaf, "VORProbeExtra", true},
+                        Case{leaf, "VORProbeOther", false}, Case{middle, "VORProbeExtra", false},
+                        Case{middle, "VORProbeLeaf", false}, Case{extra, "VORProbeRoot", true}})
+    EXPECT_EQ(c.Descriptor.IsAKindOf(c.Name) != 0, c.KindOf)
+        << c.Descriptor.GetName() << " of " << c.Name;
+  EXPECT_EQ(leaf.IsAKindOf(nullptr), 0);
+}
+
 // The dictionary keeps its own copies too: the entries read the same after the caller's
 // identifier, kind and names change.
 TEST(Dictionary, KeepsItsOwnCopiesOfWhatItIsGiven) {
