@@ -59,7 +59,7 @@ TEST(ByNameFirstRequest, FailsWithoutTraceAtEveryAllocationThenSucceeds) {
       ExpectWhole(c, got);
     }
     // None of them is ever filed in the dictionary.
-    EXPECT_TRUE(VORStandIn::DictionaryEntries().size() == 32u);
+    EXPECT_EQ(VORStandIn::DictionaryEntries().size(), 32u);
   });
 }
 

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <new>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,6 +96,9 @@ struct Race {
   const char* Name;
   int FailingStorage;
 };
+
+// Failures name the case.
+void PrintTo(const Race& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 
 class InterfaceRace : public testing::TestWithParam<Race> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct Common {
   const char* Name;
   int PositionInFirst, PositionInSecond;  // of the one common element, from 1
 };
+
+// Failures name the case.
+void PrintTo(const Common& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 
 class IntersectionFinds : public testing::TestWithParam<Common> {};
 

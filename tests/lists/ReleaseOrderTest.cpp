@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ struct ReleaseCase {
   std::vector<std::string> Expected;
 };
 
+// Failures name the case.
+void PrintTo(const ReleaseCase& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
+
 // One operation, written once for both lists.
 template <class Operation>
 ReleaseCase Case(const char* iName, Operation iOperation, bool iThroughDestruction,
@@ -120,6 +124,9 @@ struct SelfAssignment {
   const char* Name;
   void (*Assign)(MortalObject& iObject);
 };
+
+// Failures name the case.
+void PrintTo(const SelfAssignment& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 
 const SelfAssignment kSelfAssignments[] = {
     {"RootHandle",

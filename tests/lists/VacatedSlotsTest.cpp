@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace listtest {
@@ -17,6 +18,9 @@ struct Removal {
   void (*Remove)(List& ioList, const List& iOther);
   int SizeAfter;
 };
+
+// Failures name the case.
+void PrintTo(const Removal& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 
 // Run on [A, empty, B, anonymous, A, empty, C] in a block of 16 slots; `iOther` holds [B, C].
 const Removal kRemovals[] = {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +16,9 @@ struct NamedRequest {
   const char* Name;
   const char* Framework;
 };
+
+// Failures name the case.
+void PrintTo(const NamedRequest& iCase, std::ostream* oStream) { *oStream << iCase.Name; }
 
 class NamedFirstRequest : public testing::TestWithParam<NamedRequest> {};
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct Conversion {
   std::string Bytes;
   std::u16string Units;
 };
+
+// Failures name the case.
+void PrintTo(const Conversion& iCase, std::ostream* oStream) { *oStream << iCase.What; }
 
 std::u16string UnitsOf(const VORUnicodeString& iText) { return iText.ConvertToChar16(); }
 
