@@ -22,7 +22,8 @@ done
 shift $((OPTIND - 1))
 build="${1:-$root/build/tidy}"
 
-packages=(cmake ninja-build clang clang-tidy python3 libgtest-dev libgmock-dev libbenchmark-dev libabsl-dev)
+packages=(cmake ninja-build clang clang-tidy python3 libgtest-dev libgmock-dev libbenchmark-dev libabsl-dev
+  libutfcpp-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -57,7 +57,7 @@ public:                                                                         
   Itf& operator=(Itf&& iSource);                                                               \
   /** The interface's descriptor; the first call creates it and files it in the dictionary. */ \
   static VORMetaClass* MetaObject();                                                           \
-  /** The identifier held by the descriptor, the constant IID_##Itf itself. */                 \
+  /** The identifier held by the descriptor, equal to the constant IID_##Itf. */               \
   static const GUID& ClassId();                                                                \
   /** The name held by the descriptor, "Itf". */                                               \
   static const char* ClassName();                                                              \

@@ -17,12 +17,14 @@ TEST_P(IdentifiedInterface, IdentifierHoldsTheBytesOfItsRegistryText) {
 
 TEST_P(IdentifiedInterface, ClassIdAndClassNameComeFromTheDescriptor) {
   const ExpectedInterface& itf = GetParam();
-  // The descriptor refers to the exported identifier itself, not to a copy.
-  EXPECT_EQ(&itf.ClassId(), itf.Id);
+  // The descriptor holds the exported identifier's value, in a copy of the runtime's own that
+  // outlives the library's image.
+  EXPECT_TRUE(VORIsEqualGUID(itf.ClassId(), *itf.Id));
+  EXPECT_NE(&itf.ClassId(), itf.Id);
   EXPECT_STREQ(itf.ClassName(), itf.Name);
   VORMetaClass* meta = itf.MetaObject();
   ASSERT_NE(meta, nullptr);
-  EXPECT_EQ(&meta->GetClassId(), itf.Id);
+  EXPECT_EQ(&meta->GetClassId(), &itf.ClassId());
   EXPECT_STREQ(meta->GetName(), itf.Name);
   EXPECT_STREQ(meta->GetFWname(), "VORRshInterfaces");
   EXPECT_EQ(meta->GetTypeOfClass(), VORTypeInterface);

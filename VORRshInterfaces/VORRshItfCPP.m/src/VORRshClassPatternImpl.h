@@ -36,9 +36,10 @@ consteval GUID ParseGUID(const char* iText) {
   return id;
 }
 
-/// The descriptor of an identified interface held in `ioSlot`, created on the first call: filed
-/// in the dictionary and tagged with the framework name. Throws std::bad_alloc, leaving the slot
-/// empty, when no storage is available.
+/// The descriptor of an identified interface held in `ioSlot`, created on the first call: tagged
+/// with the framework name and filed in the dictionary once, then stored. Throws std::bad_alloc,
+/// leaving the slot empty and nothing filed, when memory runs out; the next call starts afresh.
+/// Requests racing the first one wait for its outcome and never see a half-made descriptor.
 VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID, const char* iName);
 
 /// The descriptor of a class known by name held in `ioSlot`, asked of the runtime on the first

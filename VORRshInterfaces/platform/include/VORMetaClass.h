@@ -24,9 +24,9 @@ public:
   /// Gives a descriptor's storage back.
   static void operator delete(void* iStorage) noexcept;
 
-  /// A descriptor of the class `iName` with the identifier `*iClassId` (the identifier is not
-  /// copied; null gives the all-zero identifier), a base descriptor, an optional second descriptor
-  /// and the kind of class. The name is copied.
+  /// A descriptor of the class `iName` with the identifier `*iClassId` (null gives the all-zero
+  /// identifier), a base descriptor, an optional second descriptor and the kind of class. The
+  /// identifier and the name are copied: the descriptor outlives the module that created it.
   VORMetaClass(const GUID* iClassId, const char* iName, VORMetaClass* iBase,
                VORMetaClass* iSecondBase, ENUMTypeOfClass iType);
   /// Not copyable: a class has one descriptor.
@@ -52,7 +52,7 @@ public:
   int IsAKindOf(const char* iClassName) const;
 
 private:
-  const GUID* _ClassId;
+  GUID _ClassId;
   char* _Name;
   VORMetaClass* _Base;
   VORMetaClass* _SecondBase;
@@ -60,8 +60,9 @@ private:
   char* _FWname = nullptr;
 };
 
-/// Files a descriptor in the object model's dictionary under its identifier and class name.
-/// Returns a result code, negative on failure. Takes no ownership of the descriptor.
+/// Files a descriptor in the object model's dictionary under its identifier and class name, which
+/// the dictionary copies. Returns a result code, negative on failure; throws std::bad_alloc, filing
+/// nothing, when memory runs out. Takes no ownership of the descriptor.
 VOR_RUNTIME_API HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind,
                                       const char* iClassName, const char* iAccessorName,
                                       void* iReserved1, VORMetaClass* iMetaObject, void* iReserved2,
@@ -72,7 +73,7 @@ VOR_RUNTIME_API HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind,
 /// the dictionary. Nothing happens at destruction.
 class VOR_RUNTIME_API VORFillDictionary {
 public:
-  /// Files `iMetaObject` in the dictionary under `iClassId` with the kind `iKind`; `iExtra` is
+  /// Files `iMetaObject` in the dictionary under copies of `iClassId` and `iKind`; `iExtra` is
   /// reserved. Takes no ownership: the descriptor must live until the process ends.
   VORFillDictionary(const GUID& iClassId, const GUID& iKind, VORMetaClass* iMetaObject,
                     void* iExtra);
@@ -80,7 +81,8 @@ public:
 
 /// The one descriptor of the class named `iClassName`, created on the first request with the
 /// kind, base descriptor, second base name, framework name and instance size given; later
-/// requests return the same descriptor. Never null; safe when many threads ask at once.
+/// requests return the same descriptor. Never null; safe when many threads ask at once. Throws
+/// std::bad_alloc when memory runs out, keeping nothing, so that the next request starts afresh.
 VOR_RUNTIME_API VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iType,
                                                      VORMetaClass* iBase,
                                                      const char* iSecondBaseName,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <string>
@@ -38,14 +39,9 @@ Dictionary& TheDictionary() {
   return *dictionary;
 }
 
-struct NamedClass {
-  GUID ClassId;
-  VORMetaClass* MetaObject;
-};
-
 struct NamedClasses {
   std::mutex Lock;
-  std::map<std::string, NamedClass, std::less<>> ByName;
+  std::map<std::string, VORMetaClass*, std::less<>> ByName;
 };
 
 NamedClasses& TheNamedClasses() {
@@ -84,7 +80,7 @@ void VORMetaClass::operator delete(void* iStorage) noexcept { std::free(iStorage
 
 VORMetaClass::VORMetaClass(const GUID* iClassId, const char* iName, VORMetaClass* iBase,
                            VORMetaClass* iSecondBase, ENUMTypeOfClass iType)
-    : _ClassId(iClassId ? iClassId : &kNullGUID),
+    : _ClassId(iClassId ? *iClassId : kNullGUID),
       _Name(CopyText(iName)),
       _Base(iBase),
       _SecondBase(iSecondBase),
@@ -95,7 +91,7 @@ VORMetaClass::~VORMetaClass() {
   delete[] _FWname;
 }
 
-const GUID& VORMetaClass::GetClassId() const noexcept { return *_ClassId; }
+const GUID& VORMetaClass::GetClassId() const noexcept { return _ClassId; }
 
 const char* VORMetaClass::GetName() const noexcept { return _Name; }
 
@@ -146,22 +142,16 @@ VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iTy
   NamedClasses& classes = TheNamedClasses();
   std::lock_guard<std::mutex> guard(classes.Lock);
   auto found = classes.ByName.find(name);
-  if (found != classes.ByName.end()) return found->second.MetaObject;
-  auto inserted = classes.ByName.emplace(name, NamedClass{IdentifierOfName(name), nullptr}).first;
-  auto* created = new VORMetaClass(&inserted->second.ClassId, name, iBase, nullptr, iType);
-  if (!created) {
-    classes.ByName.erase(inserted);
-    throw std::bad_alloc();
-  }
-  try {
-    created->SetFWname(iFrameworkName);
-  } catch (...) {
-    delete created;
-    classes.ByName.erase(inserted);
-    throw;
-  }
-  inserted->second.MetaObject = created;
-  return created;
+  if (found != classes.ByName.end()) return found->second;
+
+  // The descriptor is made whole (named, tagged with its framework) before it is kept: when any
+  // step runs out of memory nothing is kept, and the next request starts afresh.
+  const GUID id = IdentifierOfName(name);
+  std::unique_ptr<VORMetaClass> created(new VORMetaClass(&id, name, iBase, nullptr, iType));
+  if (!created) throw std::bad_alloc();
+  created->SetFWname(iFrameworkName);
+  classes.ByName.emplace(name, created.get());
+  return created.release();
 }
 
 VORBaseUnknown* VORSysDynamicCast(VORMetaClass* iMetaObject, VORBaseUnknown* iObject,
@@ -188,7 +178,7 @@ VORMetaClass* FindMetaObject(const char* iClassName) {
   NamedClasses& classes = TheNamedClasses();
   std::lock_guard<std::mutex> guard(classes.Lock);
   auto found = classes.ByName.find(iClassName ? iClassName : "");
-  return found == classes.ByName.end() ? nullptr : found->second.MetaObject;
+  return found == classes.ByName.end() ? nullptr : found->second;
 }
 
 void FailDescriptorAllocations(int iCount) {

@@ -27,42 +27,65 @@ char16_t* CopyUnits(const char16_t* iText, int iLength) {
   return copy;
 }
 
-// Decodes UTF-8 into UTF-16; malformed bytes become U+FFFD.
+// The bytes that may follow a lead byte in a well-formed UTF-8 sequence: how many, and the
+// range of the first of them (the others run from 80 to BF). Overlong forms, surrogates and code
+// points above 10FFFF are excluded by the first range; a lead byte that starts no sequence has
+// no followers and a zero range.
+struct Followers {
+  int Count;
+  unsigned char Low, High;
+};
+
+constexpr Followers FollowersOf(unsigned char iLead) {
+  if (iLead < 0x80) return {0, 0, 0};
+  if (iLead >= 0xC2 && iLead <= 0xDF) return {1, 0x80, 0xBF};
+  if (iLead == 0xE0) return {2, 0xA0, 0xBF};
+  if (iLead == 0xED) return {2, 0x80, 0x9F};
+  if (iLead >= 0xE1 && iLead <= 0xEF) return {2, 0x80, 0xBF};
+  if (iLead == 0xF0) return {3, 0x90, 0xBF};
+  if (iLead >= 0xF1 && iLead <= 0xF3) return {3, 0x80, 0xBF};
+  if (iLead == 0xF4) return {3, 0x80, 0x8F};
+  return {-1, 0, 0};
+}
+
+void AppendUTF16(std::u16string& ioOut, char32_t iCodePoint) {
+  if (iCodePoint >= 0x10000) {
+    iCodePoint -= 0x10000;
+    ioOut.push_back(static_cast<char16_t>(0xD800 + (iCodePoint >> 10)));
+    ioOut.push_back(static_cast<char16_t>(0xDC00 + (iCodePoint & 0x3FF)));
+  } else {
+    ioOut.push_back(static_cast<char16_t>(iCodePoint));
+  }
+}
+
+// Decodes NUL-terminated UTF-8 into UTF-16. Each maximal ill-formed subpart (a lead byte that
+// starts no sequence, a lone follower, or the longest start of a sequence that breaks off)
+// becomes one U+FFFD, and decoding resumes at the byte that broke it off.
 std::u16string FromUTF8(const char* iText) {
   std::u16string out;
   const auto* p = reinterpret_cast<const unsigned char*>(iText);
   while (*p) {
-    char32_t c = *p;
-    int extra = c < 0x80           ? 0
-                : (c >> 5) == 0x6  ? 1
-                : (c >> 4) == 0xE  ? 2
-                : (c >> 3) == 0x1E ? 3
-                                   : -1;
-    ++p;
-    if (extra < 0) {
+    const unsigned char lead = *p++;
+    const Followers followers = FollowersOf(lead);
+    if (followers.Count < 0) {
       out.push_back(u'\uFFFD');
       continue;
     }
-    c &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
-    bool valid = true;
-    for (int i = 0; i < extra; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) {
-        valid = false;
+    char32_t c = followers.Count == 0 ? lead : lead & (0x3F >> followers.Count);
+    bool whole = true;
+    for (int i = 0; i < followers.Count; ++i, ++p) {
+      const unsigned char low = i == 0 ? followers.Low : 0x80;
+      const unsigned char high = i == 0 ? followers.High : 0xBF;
+      if (*p < low || *p > high) {  // the terminating NUL breaks a sequence off too
+        whole = false;
         break;
       }
       c = (c << 6) | (*p & 0x3F);
     }
-    if (!valid || c > 0x10FFFF) {
+    if (whole)
+      AppendUTF16(out, c);
+    else
       out.push_back(u'\uFFFD');
-      continue;
-    }
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(c));
-    }
   }
   return out;
 }
