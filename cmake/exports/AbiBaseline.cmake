@@ -2,7 +2,7 @@
 # sizes, field offsets, virtual slots), read from its debug information with libabigail's abidw,
 # compared with the checked-in baseline with abidiff, or written to it.
 #
-#   cmake -DLIBRARY=<file> -DBASELINE=<checked-in .abi> -DSOURCE_DIR=<tree> -DHEADERS=<dir;dir>
+#   cmake -DLIBRARY=<file> -DBASELINE=<checked-in .abi> -DSOURCE_DIR=<tree> -DHEADERS=<dir|dir>
 #         -DABIDW=<abidw> -DABIDIFF=<abidiff> [-DUPDATE=ON] -P AbiBaseline.cmake
 #
 # Without libabigail's tools the check is skipped, unless VORRSH_REQUIRE_ABI_TOOLS is set in the
@@ -29,6 +29,7 @@ if(NOT ABIDW OR NOT ABIDIFF)
 endif()
 
 set(headers_arguments)
+string(REPLACE "|" ";" HEADERS "${HEADERS}")
 foreach(directory IN LISTS HEADERS)
   list(APPEND headers_arguments --headers-dir ${directory})
 endforeach()

@@ -77,8 +77,8 @@ function(vorrsh_check_abi)
   if(NOT VORRSH_ABI_CHECKED)
     return()
   endif()
-  set(headers ${PROJECT_SOURCE_DIR}/VORRshInterfaces/include
-              ${PROJECT_SOURCE_DIR}/VORRshInterfaces/platform/include)
+  # The public header folders, joined by "|": a ";" would split the test's argument in two.
+  set(headers "${PROJECT_SOURCE_DIR}/VORRshInterfaces/include|${PROJECT_SOURCE_DIR}/VORRshInterfaces/platform/include")
   foreach(library IN LISTS ARGN)
     # libabigail orders what it writes partly by source path: the debug information names the
     # library's sources relative to the tree's root (a debugger started there finds them), so
