@@ -124,9 +124,6 @@ struct ListFields {
   using Handle = std::remove_reference_t<decltype(std::declval<List&>()[1])>;
   using Interface = std::remove_pointer_t<decltype(std::declval<const Handle&>().Get())>;
 
-  /// A null pointer of the interface's own type: builds an empty handle without a cast.
-  static Interface* NoInterface() noexcept { return nullptr; }
-
   /// The fields of a list that the operation only reads.
   static SlotList View(const List& iList, const char* iSourceUnit) noexcept {
     // One field set serves reading and changing operations; a reading one gets it as a const
@@ -193,22 +190,16 @@ struct ListFields {
   constexpr const char* List##_SourceUnit = Unit;                                              \
   using List##_Fields = VORRshDetail::ListFields<List>;                                        \
   }                                                                                            \
-  List::List()                                                                                 \
-      : VORCollecRoot(),                                                                       \
-        _Size(0),                                                                              \
-        _Capacity(1),                                                                          \
-        _Inline(List##_Fields::NoInterface()),                                                 \
-        _Storage(&_Inline) {}                                                                  \
   List::List(int iInitialCapacity) : List() {                                                  \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
     VORRshDetail::Construct(self, iInitialCapacity);                                           \
   }                                                                                            \
   List::List(int iInitialCapacity, int) : List(iInitialCapacity) {}                            \
-  List::List(const List& iSource) : List() {                                                   \
+  void List::CopyIntoHeap(const List& iSource) {                                               \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
     VORRshDetail::CopyConstruct(self, List##_Fields::View(iSource, List##_SourceUnit));        \
   }                                                                                            \
-  List::~List() {                                                                              \
+  void List::DestroyHeap() noexcept {                                                          \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
     VORRshDetail::Destroy(self);                                                               \
   }                                                                                            \
