@@ -5,7 +5,7 @@
 // the readers' own cost rather than a test fake's bookkeeping.
 #include "VORRshReaderParameterCollectionByName.h"
 #include "VORRshReaderParameterCollectionByTag.h"
-#include "VORTestKit.h"
+#include "VORBenchObjects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +75,7 @@ private:
     LightParameter& _Owner;
   };
 
-  class ParameterSide final : public vortest::UnimplementedParameter<Side<VORIRshParameter>> {
+  class ParameterSide final : public vorbench::UnimplementedParameter<Side<VORIRshParameter>> {
   public:
     using UnimplementedParameter::UnimplementedParameter;
     HRESULT GetName(VORString& oName) const override {

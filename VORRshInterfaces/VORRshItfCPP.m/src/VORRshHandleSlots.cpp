@@ -48,8 +48,12 @@ void ZeroSlots(Slot* oSlots, int iCount) noexcept {
 // Element objects are scattered in memory and each reference change touches one: the loops over
 // many elements ask for the objects a few positions ahead, so that their misses overlap.
 constexpr int kPrefetchDistance = 8;
+// On x86-64 the instruction is written out: GCC drops __builtin_prefetch of a loaded address
+// from these loops at -O2 and above.
 inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
-#if defined(__GNUC__)
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (iIndex < iCount) asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
+#elif defined(__GNUC__)
   if (iIndex < iCount) __builtin_prefetch(iSlots[iIndex]);
 #else
   (void)iSlots, (void)iIndex, (void)iCount;
@@ -461,6 +465,7 @@ int RemoveDuplicates(SlotList& ioList, SlotList* ioReceiver) {
   auto* repeat = repeatBlock.As<unsigned char>();
   int repeats = 0;
   for (int i = 0; i < ioList.Size; ++i) {
+    PrefetchObject(ioList.Storage, i + kPrefetchDistance, ioList.Size);
     IUnknown* identity = IdentityOf(ioList.Storage[i]);
     repeat[i] = identity && seen.Insert(identity) == 0;  // empty and anonymous elements stay
     repeats += repeat[i];
@@ -474,6 +479,9 @@ int RemoveDuplicates(SlotList& ioList, SlotList* ioReceiver) {
   auto* moved = movedBlock.As<Slot>();
   int kept = 0, dropped = 0;
   for (int i = 0; i < ioList.Size; ++i) {
+    // Only the repeats' objects are touched again (their references go).
+    if (i + kPrefetchDistance < ioList.Size && repeat[i + kPrefetchDistance])
+      PrefetchObject(ioList.Storage, i + kPrefetchDistance, ioList.Size);
     Slot element = ioList.Storage[i];
     if (!repeat[i]) {
       ioList.Storage[kept++] = element;
