@@ -207,12 +207,12 @@ private:
     int operator==(const List& iOther) const;                                                     \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
     VORRSH_LIST_INLINE_EXPORT Handle& operator[](int iPos) {                                      \
-      if (iPos < 1 || iPos > _Size) FailPosition();                                               \
+      if (static_cast<unsigned>(iPos - 1) >= static_cast<unsigned>(_Size)) FailPosition();        \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
     VORRSH_LIST_INLINE_EXPORT const Handle& operator[](int iPos) const {                          \
-      if (iPos < 1 || iPos > _Size) FailPosition();                                               \
+      if (static_cast<unsigned>(iPos - 1) >= static_cast<unsigned>(_Size)) FailPosition();        \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The number of elements. */                                                                \
