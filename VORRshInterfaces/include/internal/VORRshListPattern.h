@@ -22,12 +22,13 @@
 
 /// Marks an inline member of a list that the library also exports, for modules built from
 /// other copies of these declarations: the library emits its out-of-line copy, with default
-/// visibility on ELF and among the class's exports on Windows. Callers built from these
-/// declarations keep the inline body.
+/// visibility on ELF and in the DLL's export table on Windows (where GCC exports an inline
+/// member only when the member itself says so; Microsoft's compiler exports those of an
+/// exported class anyway). Callers built from these declarations keep the inline body.
 #if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
 #  define VORRSH_LIST_INLINE_EXPORT __attribute__((used, visibility("default")))
 #elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
-#  define VORRSH_LIST_INLINE_EXPORT __attribute__((used))
+#  define VORRSH_LIST_INLINE_EXPORT __attribute__((used, dllexport))
 #else
 #  define VORRSH_LIST_INLINE_EXPORT
 #endif
