@@ -118,6 +118,19 @@ int SumOfSizes(int iA, int iB) {
   return iA + iB;
 }
 
+// The few slots of a small list are copied and emptied one by one, which costs less than a
+// call of memcpy or memset; many go through those.
+constexpr int kFewSlots = 16;
+void CopyBytewise(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
+  if (iCount > kFewSlots) return MoveSlots(oTo, iFrom, iCount);
+  for (int i = 0; i < iCount; ++i) oTo[i] = iFrom[i];
+}
+// Empties the slots from `iFrom` up to `iTo`.
+void ZeroSlotsOf(Slot* oSlots, int iFrom, int iTo) noexcept {
+  if (iTo - iFrom > kFewSlots) return ZeroSlots(oSlots + iFrom, iTo - iFrom);
+  for (int i = iFrom; i < iTo; ++i) oSlots[i] = nullptr;
+}
+
 // Blocks up to this size grow by a new block, a copy and giving the old one back, which the
 // allocator serves from its caches of small blocks; realloc bypasses them and costs about twice
 // as much there. Larger blocks grow by realloc, which extends them in place or remaps their
@@ -137,10 +150,10 @@ void GrowTo(SlotList& ioList, int iCapacity) {
     if (!block) throw std::bad_alloc();
   } else {
     block = NewBlock(iCapacity);
-    MoveSlots(block, ioList.Storage, ioList.Size);
+    CopyBytewise(block, ioList.Storage, ioList.Size);
     FreeHeapBlock(ioList);
   }
-  ZeroSlots(block + ioList.Size, iCapacity - ioList.Size);
+  ZeroSlotsOf(block, ioList.Size, iCapacity);
   ioList.Storage = block;
   ioList.Capacity = iCapacity;
 }
