@@ -244,20 +244,20 @@ void OursIntersection(benchmark::State& state) {
 }
 // The walk that compares every identity of the first list with the second's until one matches.
 void BaseIntersectionWalk(benchmark::State& state) {
-  RunIntersection(state, [](const IdentityLists& iFirst, const IdentityLists& iSecond,
-                            List& ioResult) {
-    const int firstSize = iFirst.Size(), secondSize = iSecond.Size();
-    IUnknown** first = nullptr;
-    IUnknown** second = nullptr;
-    iFirst.GetImplementationList(firstSize, first);
-    iSecond.GetImplementationList(secondSize, second);
-    for (int i = firstSize - 1; i >= 0; --i) {
-      if (std::find(second, second + secondSize, first[i]) != second + secondSize)
-        ioResult.Append(iFirst[i + 1]);
-    }
-    delete[] first;
-    delete[] second;
-  });
+  RunIntersection(state,
+                  [](const IdentityLists& iFirst, const IdentityLists& iSecond, List& ioResult) {
+                    const int firstSize = iFirst.Size(), secondSize = iSecond.Size();
+                    IUnknown** first = nullptr;
+                    IUnknown** second = nullptr;
+                    iFirst.GetImplementationList(firstSize, first);
+                    iSecond.GetImplementationList(secondSize, second);
+                    for (int i = firstSize - 1; i >= 0; --i) {
+                      if (std::find(second, second + secondSize, first[i]) != second + secondSize)
+                        ioResult.Append(iFirst[i + 1]);
+                    }
+                    delete[] first;
+                    delete[] second;
+                  });
 }
 // A hash set of the second list's identities, then the first list from its last element.
 template <class Set>

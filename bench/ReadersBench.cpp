@@ -3,9 +3,9 @@
 //
 // The shader and its parameters are light counted objects of this file, so that the figures show
 // the readers' own cost rather than a test fake's bookkeeping.
+#include "VORBenchObjects.h"
 #include "VORRshReaderParameterCollectionByName.h"
 #include "VORRshReaderParameterCollectionByTag.h"
-#include "VORBenchObjects.h"
 
 #include <benchmark/benchmark.h>
 

@@ -711,13 +711,12 @@ TEST_P(IntersectionShapes, GiveTheWalksResultAndAskEachElementOnce) {
     for (int p = 1; p <= list->Size(); ++p) held += (*list)[p] ? 1 : 0;
   EXPECT_EQ(objects.Refs(), held);
 }
-INSTANTIATE_TEST_SUITE_P(
-    FirstShorterLongerOrEqual, IntersectionShapes,
-    testing::Values(IntersectionShape{1, 30, 0}, IntersectionShape{3, 50, 1},
-                    IntersectionShape{10, 200, 3}, IntersectionShape{30, 1, 0},
-                    IntersectionShape{50, 3, 2}, IntersectionShape{200, 10, 0},
-                    IntersectionShape{40, 40, 1}, IntersectionShape{17, 18, 0},
-                    IntersectionShape{18, 17, 4}));
+INSTANTIATE_TEST_SUITE_P(FirstShorterLongerOrEqual, IntersectionShapes,
+                         testing::Values(IntersectionShape{1, 30, 0}, IntersectionShape{3, 50, 1},
+                                         IntersectionShape{10, 200, 3}, IntersectionShape{30, 1, 0},
+                                         IntersectionShape{50, 3, 2}, IntersectionShape{200, 10, 0},
+                                         IntersectionShape{40, 40, 1}, IntersectionShape{17, 18, 0},
+                                         IntersectionShape{18, 17, 4}));
 
 TEST_F(HandleList, IntersectionAsksEachElementOnce) {
   const auto e = Make(4);

@@ -558,7 +558,8 @@ void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioR
   // order, to pick the matches from its last position to its first. The matches are counted
   // before the result grows, once.
   const int firstSize = iFirst.Size;  // the result may be the first list and grow
-  ScratchBlock firstBlock(ListMemoryUse::Scratch, kBucketBytes * static_cast<std::size_t>(firstSize));
+  ScratchBlock firstBlock(ListMemoryUse::Scratch,
+                          kBucketBytes * static_cast<std::size_t>(firstSize));
   auto** firstIdentities = firstBlock.As<IUnknown*>();
   const bool indexFirst = firstSize < iSecond.Size;
   IdentitySet index(indexFirst ? firstSize : iSecond.Size);
