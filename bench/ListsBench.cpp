@@ -116,7 +116,7 @@ void BaseAppend(benchmark::State& state) {
 void OursCopy(benchmark::State& state) {
   const List source = ListOf(Handles(state.range(0)));
   for (auto _ : state) {
-    List copy(source);
+    List copy(source);  // NOLINT(performance-unnecessary-copy-initialization): the copy measured
     benchmark::DoNotOptimize(copy.Storage());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -661,8 +661,8 @@ class IntersectionShapes : public HandleList,
 
 TEST_P(IntersectionShapes, GiveTheWalksResultAndAskEachElementOnce) {
   const IntersectionShape shape = GetParam();
-  std::vector<MortalObject*> pool;
-  for (int i = 0; i < 40; ++i) pool.push_back(&objects.Make());
+  std::vector<MortalObject*> pool(40);
+  for (MortalObject*& object : pool) object = &objects.Make();
   VORIRshParameter* anonymous = objects.MakeAnonymous();
   List first, second, result;
   for (int i = 0; i < shape.First; ++i) {

@@ -135,7 +135,7 @@ void ZeroSlotsOf(Slot* oSlots, int iFrom, int iTo) noexcept {
 // allocator serves from its caches of small blocks; realloc bypasses them and costs about twice
 // as much there. Larger blocks grow by realloc, which extends them in place or remaps their
 // pages instead of copying.
-constexpr std::size_t kCopyGrowthBytes = 64 * 1024;
+constexpr std::size_t kCopyGrowthBytes = std::size_t{64} * 1024;
 
 // Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
@@ -168,6 +168,8 @@ void ReserveByDoubling(SlotList& ioList, int iExtra) {
 // a buffer of its own, so that operations on small lists allocate nothing.
 class ScratchBlock {
 public:
+  // The buffer is scratch: left uninitialised, as a block from the allocator is.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
   ScratchBlock(ListMemoryUse iUse, std::size_t iBytes)
       : _Block(iBytes <= sizeof(_Local) ? nullptr : AllocateListMemory(iUse, iBytes)) {
     if (iBytes > sizeof(_Local) && !_Block) throw std::bad_alloc();
