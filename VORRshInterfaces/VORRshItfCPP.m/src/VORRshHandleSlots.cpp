@@ -131,11 +131,12 @@ void ZeroSlotsOf(Slot* oSlots, int iFrom, int iTo) noexcept {
   for (int i = iFrom; i < iTo; ++i) oSlots[i] = nullptr;
 }
 
-// Blocks up to this size grow by a new block, a copy and giving the old one back, which the
-// allocator serves from its caches of small blocks; realloc bypasses them and costs about twice
-// as much there. Larger blocks grow by realloc, which extends them in place or remaps their
-// pages instead of copying.
-constexpr std::size_t kCopyGrowthBytes = std::size_t{64} * 1024;
+// Blocks up to this size (the allocator's per-thread cache of small blocks covers them) grow
+// by a new block, a copy and giving the old one back: realloc bypasses that cache and costs
+// about twice as much there. Larger blocks grow by realloc, which often extends them in place
+// or remaps their pages instead of copying (appending a thousand elements one at a time costs
+// a fifth more when blocks up to 64 KiB are copied instead).
+constexpr std::size_t kCopyGrowthBytes = 1024;
 
 // Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
@@ -340,6 +341,21 @@ void AppendGrowing(SlotList& ioList, Slot iElement) {
   // `iElement` was read from its handle before the old block goes: the handle may be a slot.
   GrowTo(ioList, DoubledCapacity(ioList.Capacity, static_cast<long long>(ioList.Capacity) + 1));
   Enter(ioList.Storage[ioList.Size++], iElement);
+}
+
+Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity) {
+  SlotList list{iSize, ioCapacity, iStorage, nullptr, nullptr};
+  GrowTo(list, DoubledCapacity(ioCapacity, static_cast<long long>(ioCapacity) + 1));
+  ioCapacity = list.Capacity;
+  return list.Storage;
+}
+
+void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept {
+  for (int i = iSize - 1; i >= 0; --i) {
+    if (i >= kPrefetchDistance) PrefetchObject(iStorage, i - kPrefetchDistance, iSize);
+    if (Slot element = iStorage[i]) element->Release();
+  }
+  FreeListMemory(iStorage);
 }
 
 void Append(SlotList& ioList, const SlotList& iOther) {

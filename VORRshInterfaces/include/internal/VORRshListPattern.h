@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -223,7 +224,9 @@ private:
         doubles its slots first. */                                                               \
     VORRSH_LIST_INLINE_EXPORT void Append(const Handle& iHandle) {                                \
       if (_Size == _Capacity) return AppendGrowing(iHandle);                                      \
-      _Storage[_Size] = iHandle;                                                                  \
+      /* The slot is empty: a handle is made in it, taking one reference, with nothing to give    \
+         back first. */                                                                           \
+      ::new (static_cast<void*>(_Storage + _Size)) Handle(iHandle.Get());                         \
       ++_Size;                                                                                    \
     }                                                                                             \
     /** Adds the other list's elements at the end, one reference each, growing to exactly the     \
