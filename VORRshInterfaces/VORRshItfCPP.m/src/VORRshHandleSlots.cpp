@@ -572,39 +572,47 @@ void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioR
   if (iFirst.Size == 0 || iSecond.Size == 0) return;
 
   // Every element of both lists is asked for its identity once. The shorter list is indexed
-  // in a set and the longer one streamed past it; the first list's identities are kept, in
-  // order, to pick the matches from its last position to its first. The matches are counted
-  // before the result grows, once.
+  // in a set and the longer one streamed past it. Which positions of the first list match is
+  // settled before the result grows, once; they are then appended from the last to the first.
   const int firstSize = iFirst.Size;  // the result may be the first list and grow
-  ScratchBlock firstBlock(ListMemoryUse::Scratch,
-                          kBucketBytes * static_cast<std::size_t>(firstSize));
-  auto** firstIdentities = firstBlock.As<IUnknown*>();
-  const bool indexFirst = firstSize < iSecond.Size;
-  IdentitySet index(indexFirst ? firstSize : iSecond.Size);
-  IdentitiesOf(iFirst.Storage, firstSize, firstIdentities);
-  if (indexFirst) {
-    for (int i = 0; i < firstSize; ++i) index.Insert(firstIdentities[i]);
+  const auto firstCount = static_cast<std::size_t>(firstSize);
+  ScratchBlock matchBlock(ListMemoryUse::Scratch, firstCount);
+  auto* matches = matchBlock.As<unsigned char>();
+  int count = 0;
+  if (firstSize < iSecond.Size) {
+    // The first list's identities go into the set, and are kept to be looked up again once
+    // the second list has marked the ones it holds.
+    ScratchBlock identityBlock(ListMemoryUse::Scratch, kBucketBytes * firstCount);
+    auto** identities = identityBlock.As<IUnknown*>();
+    IdentitySet index(firstSize);
+    IdentitiesOf(iFirst.Storage, firstSize, identities);
+    for (int i = 0; i < firstSize; ++i) index.Insert(identities[i]);
     for (int i = 0; i < iSecond.Size; ++i) {
       PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
       index.Mark(IdentityOf(iSecond.Storage[i]));
     }
+    for (int i = 0; i < firstSize; ++i) {
+      matches[i] = index.Marked(identities[i]) ? 1 : 0;
+      count += matches[i];
+    }
   } else {
+    IdentitySet index(iSecond.Size);
     for (int i = 0; i < iSecond.Size; ++i) {
       PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
       index.Insert(IdentityOf(iSecond.Storage[i]));
     }
+    for (int i = 0; i < firstSize; ++i) {
+      PrefetchObject(iFirst.Storage, i + kPrefetchDistance, firstSize);
+      matches[i] = index.Contains(IdentityOf(iFirst.Storage[i])) ? 1 : 0;
+      count += matches[i];
+    }
   }
-  const auto inBoth = [&](IUnknown* iIdentity) {
-    return indexFirst ? index.Marked(iIdentity) : index.Contains(iIdentity);
-  };
-  int count = 0;
-  for (int i = 0; i < firstSize; ++i) count += inBoth(firstIdentities[i]) ? 1 : 0;
   if (count == 0) return;
   ReserveByDoubling(ioResult, count);
   // Read the first list after the growth: it may be the result, whose slots just moved.
   Slot* to = ioResult.Storage + ioResult.Size;
   for (int i = firstSize - 1; i >= 0; --i)
-    if (inBoth(firstIdentities[i])) Enter(*to++, iFirst.Storage[i]);
+    if (matches[i]) Enter(*to++, iFirst.Storage[i]);
   ioResult.Size += count;
 }
 
