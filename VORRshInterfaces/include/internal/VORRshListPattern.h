@@ -209,19 +209,19 @@ private:
     int operator==(const List& iOther) const;                                                     \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
     VORRSH_LIST_INLINE_EXPORT Handle& operator[](int iPos) {                                      \
-      if (static_cast<unsigned>(iPos - 1) >= static_cast<unsigned>(_Size)) FailPosition();        \
+      if (static_cast<unsigned>(iPos) - 1U >= static_cast<unsigned>(_Size)) FailPosition();       \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
     VORRSH_LIST_INLINE_EXPORT const Handle& operator[](int iPos) const {                          \
-      if (static_cast<unsigned>(iPos - 1) >= static_cast<unsigned>(_Size)) FailPosition();        \
+      if (static_cast<unsigned>(iPos) - 1U >= static_cast<unsigned>(_Size)) FailPosition();       \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The number of elements. */                                                                \
     VORRSH_LIST_INLINE_EXPORT int Size() const { return _Size; }                                  \
                                                                                                   \
-    /** Adds the handle at the end: the slot's assignment takes one reference. A full list        \
-        doubles its slots first. */                                                               \
+    /** Adds the handle at the end: the handle made in its empty slot takes one reference. A      \
+        full list doubles its slots first. */                                                     \
     VORRSH_LIST_INLINE_EXPORT void Append(const Handle& iHandle) {                                \
       if (_Size == _Capacity) return AppendGrowing(iHandle);                                      \
       /* The slot is empty: a handle is made in it, taking one reference, with nothing to give    \
