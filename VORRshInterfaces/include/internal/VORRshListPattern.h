@@ -194,10 +194,8 @@ private:
     }                                                                                             \
     /** Gives back every element's reference, last to first, and the storage. */                  \
     VORRSH_LIST_INLINE_EXPORT ~List() override {                                                  \
-      if (_Capacity > 1)                                                                          \
-        DestroyHeap();                                                                            \
-      else if (_Size)                                                                             \
-        _Inline = NoElement(); /* gives back the inline element's reference */                    \
+      /* In the inline slot, the element's handle gives its reference back itself. */             \
+      if (_Capacity > 1) DestroyHeap();                                                           \
     }                                                                                             \
                                                                                                   \
     /** Gives back the current references, then holds the source's elements (one more             \
