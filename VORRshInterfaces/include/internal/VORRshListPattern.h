@@ -194,8 +194,10 @@ private:
     }                                                                                             \
     /** Gives back every element's reference, last to first, and the storage. */                  \
     VORRSH_LIST_INLINE_EXPORT ~List() override {                                                  \
-      /* In the inline slot, the element's handle gives its reference back itself. */             \
-      if (_Capacity > 1) DestroyHeap();                                                           \
+      if (_Capacity > 1)                                                                          \
+        DestroyHeap();                                                                            \
+      else if (_Size)                                                                             \
+        _Inline = NoElement(); /* gives back the inline element's reference */                    \
     }                                                                                             \
                                                                                                   \
     /** Gives back the current references, then holds the source's elements (one more             \
@@ -207,12 +209,12 @@ private:
     int operator==(const List& iOther) const;                                                     \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
     VORRSH_LIST_INLINE_EXPORT Handle& operator[](int iPos) {                                      \
-      if (static_cast<unsigned>(iPos) - 1U >= static_cast<unsigned>(_Size)) FailPosition();       \
+      if (iPos < 1 || iPos > _Size) FailPosition();                                               \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
     VORRSH_LIST_INLINE_EXPORT const Handle& operator[](int iPos) const {                          \
-      if (static_cast<unsigned>(iPos) - 1U >= static_cast<unsigned>(_Size)) FailPosition();       \
+      if (iPos < 1 || iPos > _Size) FailPosition();                                               \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The number of elements. */                                                                \
