@@ -1,14 +1,19 @@
-// The handle lists against standard containers of a counting smart pointer holding the same
-// counted objects: appending, indexed reads, copying, removing duplicates and intersecting.
+// The handle lists against the containers a module author would otherwise use, holding the same
+// counted objects (in a module of their own, scattered in memory): std::vector and
+// absl::InlinedVector<…, 1> of a counting smart pointer for appending, copying and indexed
+// reads; order-keeping dedupes over absl::flat_hash_set and std::unordered_set; and, for
+// intersections, the walk that compares every pair and hash sets of the second list.
+//
+// Ours/<case>/<n> stands beside Base/<case>_<peer>/<n>.
+#include "VORBenchObjects.h"
 #include "VORListValVORIRshParameter_var.h"
-#include "VORTestKit.h"
 
+#include <absl/container/flat_hash_set.h>
 #include <absl/container/inlined_vector.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <unordered_set>
 #include <utility>
@@ -19,27 +24,7 @@ namespace {
 using List = VORListValVORIRshParameter_var;
 using H = VORIRshParameter_var;
 
-// A parameter that only counts references; QueryInterface for CLSID_VORBaseUnknown gives
-// itself. Its storage belongs to the pool, so the count never deletes it.
-class CountedParameter : public vortest::UnimplementedParameter<> {
-public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    if (!VORIsEqualGUID(iid, CLSID_VORBaseUnknown)) {
-      *ppv = nullptr;
-      return E_NOINTERFACE;
-    }
-    *ppv = static_cast<VORBaseUnknown*>(this);
-    ++_Refs;
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++_Refs; }
-  ULONG STDMETHODCALLTYPE Release() override { return --_Refs; }
-
-private:
-  ULONG _Refs = 0;
-};
-
-// The baseline's smart pointer: a copy AddRef's, destruction releases, a move does not count.
+// The peers' smart pointer: a copy AddRef's, destruction releases, a move does not count.
 // Assignment takes its argument by value, so one operator serves copies and moves.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class Counted {
@@ -63,15 +48,14 @@ private:
   VORIRshParameter* _Object = nullptr;
 };
 
+using Vector = std::vector<Counted>;
+using InlinedVector = absl::InlinedVector<Counted, 1>;
+
+constexpr int kPoolSize = 1'000'000;
+
 // The objects, made once for the whole run.
-const std::vector<CountedParameter*>& Pool() {
-  static const std::vector<CountedParameter*> pool = [] {
-    std::vector<CountedParameter*> objects;
-    objects.reserve(1'000'000);
-    for (int i = 0; i < 1'000'000; ++i) objects.push_back(new CountedParameter);
-    return objects;
-  }();
-  return pool;
+VORIRshParameter* Object(std::int64_t iIndex) {
+  return vorbench::ScatteredParameters(kPoolSize)[static_cast<std::size_t>(iIndex)];
 }
 
 // The identity that the lists compare: QueryInterface for CLSID_VORBaseUnknown, reference given
@@ -86,16 +70,16 @@ IUnknown* IdentityOf(VORIRshParameter* iObject) {
   return result;
 }
 
-std::vector<H> Handles(int iCount) {
+std::vector<H> Handles(std::int64_t iCount, std::int64_t iFrom = 0) {
   std::vector<H> handles;
   handles.reserve(static_cast<std::size_t>(iCount));
-  for (int i = 0; i < iCount; ++i) handles.emplace_back(Pool()[static_cast<std::size_t>(i)]);
+  for (std::int64_t i = 0; i < iCount; ++i) handles.emplace_back(Object(iFrom + i));
   return handles;
 }
-std::vector<Counted> Pointers(int iCount) {
-  std::vector<Counted> pointers;
-  pointers.reserve(static_cast<std::size_t>(iCount));
-  for (int i = 0; i < iCount; ++i) pointers.emplace_back(Pool()[static_cast<std::size_t>(i)]);
+template <class Container>
+Container PeerOf(std::int64_t iCount) {
+  Container pointers;
+  for (std::int64_t i = 0; i < iCount; ++i) pointers.emplace_back(Object(i));
   return pointers;
 }
 List ListOf(const std::vector<H>& iHandles) {
@@ -104,10 +88,10 @@ List ListOf(const std::vector<H>& iHandles) {
   return list;
 }
 
-// Appending one handle at a time --------------------------------------------------------------
+// Appending one element at a time to a new container, then destroying it ----------------------
 
 void OursAppend(benchmark::State& state) {
-  const auto handles = Handles(static_cast<int>(state.range(0)));
+  const auto handles = Handles(state.range(0));
   for (auto _ : state) {
     List list;
     for (const H& handle : handles) list.Append(handle);
@@ -115,79 +99,69 @@ void OursAppend(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+template <class Container>
 void BaseAppend(benchmark::State& state) {
-  const auto pointers = Pointers(static_cast<int>(state.range(0)));
+  const auto pointers = PeerOf<Vector>(state.range(0));
   for (auto _ : state) {
-    std::vector<Counted> vector;
+    Container container;
     // NOLINTNEXTLINE(performance-inefficient-vector-operation): grows as our list does
-    for (const Counted& pointer : pointers) vector.push_back(pointer);
-    benchmark::DoNotOptimize(vector.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-void BaseAppendInlinedVector(benchmark::State& state) {
-  const auto pointers = Pointers(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    absl::InlinedVector<Counted, 1> vector;
-    for (const Counted& pointer : pointers) vector.push_back(pointer);
-    benchmark::DoNotOptimize(vector.data());
+    for (const Counted& pointer : pointers) container.push_back(pointer);
+    benchmark::DoNotOptimize(container.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Indexed reads ---------------------------------------------------------------------------------
-
-void OursIndexedRead(benchmark::State& state) {
-  const List list = ListOf(Handles(static_cast<int>(state.range(0))));
-  for (auto _ : state) {
-    std::uintptr_t sum = 0;
-    for (int p = 1; p <= list.Size(); ++p) sum += reinterpret_cast<std::uintptr_t>(list[p].Get());
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-template <class Vector>
-void BaseIndexedReadOf(benchmark::State& state) {
-  const auto pointers = Pointers(static_cast<int>(state.range(0)));
-  const Vector vector(pointers.begin(), pointers.end());
-  for (auto _ : state) {
-    std::uintptr_t sum = 0;
-    for (std::size_t i = 0; i < vector.size(); ++i)
-      sum += reinterpret_cast<std::uintptr_t>(vector[i].Get());
-    benchmark::DoNotOptimize(sum);
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-// Copying the whole list ----------------------------------------------------------------------
+// Copying a container, then destroying the copy --------------------------------------------------
 
 void OursCopy(benchmark::State& state) {
-  const List list = ListOf(Handles(static_cast<int>(state.range(0))));
+  const List source = ListOf(Handles(state.range(0)));
   for (auto _ : state) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is measured
-    const List copy(list);
+    List copy(source);  // NOLINT(performance-unnecessary-copy-initialization): the copy measured
     benchmark::DoNotOptimize(copy.Storage());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-template <class Vector>
-void BaseCopyOf(benchmark::State& state) {
-  const auto pointers = Pointers(static_cast<int>(state.range(0)));
-  const Vector vector(pointers.begin(), pointers.end());
+template <class Container>
+void BaseCopy(benchmark::State& state) {
+  const auto source = PeerOf<Container>(state.range(0));
   for (auto _ : state) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is measured
-    const Vector copy(vector);
+    Container copy(source);
     benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Reading every position ------------------------------------------------------------------------
+
+void OursIndexedRead(benchmark::State& state) {
+  const List list = ListOf(Handles(state.range(0)));
+  const int size = list.Size();
+  for (auto _ : state) {
+    std::uintptr_t sum = 0;
+    for (int i = 1; i <= size; ++i) sum += reinterpret_cast<std::uintptr_t>(list[i].Get());
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+template <class Container>
+void BaseIndexedRead(benchmark::State& state) {
+  const auto container = PeerOf<Container>(state.range(0));
+  const std::size_t size = container.size();
+  for (auto _ : state) {
+    std::uintptr_t sum = 0;
+    for (std::size_t i = 0; i < size; ++i)
+      sum += reinterpret_cast<std::uintptr_t>(container[i].Get());
+    benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // Removing duplicates: half the elements repeat an earlier one ---------------------------------
 
-std::vector<int> HalfRepeats(int iCount) {
-  std::vector<int> order;
+std::vector<std::int64_t> HalfRepeats(std::int64_t iCount) {
+  std::vector<std::int64_t> order;
   order.reserve(static_cast<std::size_t>(iCount));
-  for (int i = 0; i < iCount; ++i) order.push_back(i % (iCount / 2));
+  for (std::int64_t i = 0; i < iCount; ++i) order.push_back(i % (iCount / 2));
   std::mt19937 random(7);
   std::shuffle(order.begin(), order.end(), random);
   return order;
@@ -195,8 +169,7 @@ std::vector<int> HalfRepeats(int iCount) {
 
 void OursRemoveDuplicates(benchmark::State& state) {
   List source;
-  for (int i : HalfRepeats(static_cast<int>(state.range(0))))
-    source.Append(H(Pool()[static_cast<std::size_t>(i)]));
+  for (std::int64_t i : HalfRepeats(state.range(0))) source.Append(H(Object(i)));
   for (auto _ : state) {
     state.PauseTiming();
     List list(source);
@@ -208,16 +181,16 @@ void OursRemoveDuplicates(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// Order-keeping: the first occurrence of each identity stays; empty and anonymous ones stay.
+template <class Set>
 void BaseRemoveDuplicates(benchmark::State& state) {
-  std::vector<Counted> source;
-  for (int i : HalfRepeats(static_cast<int>(state.range(0))))
-    source.emplace_back(Pool()[static_cast<std::size_t>(i)]);
+  Vector source;
+  for (std::int64_t i : HalfRepeats(state.range(0))) source.emplace_back(Object(i));
   for (auto _ : state) {
     state.PauseTiming();
-    std::vector<Counted> vector(source);
+    Vector vector(source);
     state.ResumeTiming();
-    // Order-keeping: the first occurrence of each identity stays; empty and anonymous stay.
-    std::unordered_set<IUnknown*> seen;
+    Set seen;
     seen.reserve(vector.size());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < vector.size(); ++i) {
@@ -235,109 +208,101 @@ void BaseRemoveDuplicates(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Intersecting two lists that share half their elements ---------------------------------------
+// Intersecting a first list of range(0) elements with a second of range(1): half the shorter
+// list's elements are in both -----------------------------------------------------------------
 
 class IdentityLists : public List {
 public:
   using List::GetImplementationList;
 };
 
-std::pair<IdentityLists, IdentityLists> Overlapping(int iCount) {
+std::pair<IdentityLists, IdentityLists> Overlapping(std::int64_t iFirst, std::int64_t iSecond) {
   std::pair<IdentityLists, IdentityLists> lists;
-  const auto half = static_cast<std::size_t>(iCount / 2);
-  for (int i = 0; i < iCount; ++i) {
-    lists.first.Append(H(Pool()[static_cast<std::size_t>(i)]));
-    lists.second.Append(H(Pool()[static_cast<std::size_t>(i) + half]));
-  }
+  const std::int64_t shared = std::min(iFirst, iSecond) / 2;
+  for (const H& handle : Handles(iFirst)) lists.first.Append(handle);
+  for (const H& handle : Handles(iSecond, iFirst - shared)) lists.second.Append(handle);
   return lists;
 }
 
+template <class Intersect>
+void RunIntersection(benchmark::State& state, Intersect iIntersect) {
+  const auto lists = Overlapping(state.range(0), state.range(1));
+  List result;
+  for (auto _ : state) {
+    iIntersect(lists.first, lists.second, result);
+    state.PauseTiming();
+    result.RemoveAll(VORCollec::ReleaseMemory);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
+}
+
 void OursIntersection(benchmark::State& state) {
-  const auto lists = Overlapping(static_cast<int>(state.range(0)));
-  List result;
-  for (auto _ : state) {
-    List::Intersection(lists.first, lists.second, result);
-    state.PauseTiming();
-    result.RemoveAll(VORCollec::KeepMemory);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  RunIntersection(state, [](const List& iFirst, const List& iSecond, List& ioResult) {
+    List::Intersection(iFirst, iSecond, ioResult);
+  });
 }
-// The walk that compares every identity of the first list with every one of the second.
-void BaseIntersection(benchmark::State& state) {
-  const auto lists = Overlapping(static_cast<int>(state.range(0)));
-  List result;
-  for (auto _ : state) {
-    const int firstSize = lists.first.Size(), secondSize = lists.second.Size();
-    IUnknown** first = nullptr;
-    IUnknown** second = nullptr;
-    lists.first.GetImplementationList(firstSize, first);
-    lists.second.GetImplementationList(secondSize, second);
-    for (int i = firstSize - 1; i >= 0; --i) {
-      for (int j = 0; j < secondSize; ++j) {
-        if (first[i] == second[j]) {
-          result.Append(lists.first[i + 1]);
-          break;
-        }
-      }
-    }
-    delete[] first;
-    delete[] second;
-    state.PauseTiming();
-    result.RemoveAll(VORCollec::KeepMemory);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+// The walk that compares every identity of the first list with the second's until one matches.
+void BaseIntersectionWalk(benchmark::State& state) {
+  RunIntersection(state,
+                  [](const IdentityLists& iFirst, const IdentityLists& iSecond, List& ioResult) {
+                    const int firstSize = iFirst.Size(), secondSize = iSecond.Size();
+                    IUnknown** first = nullptr;
+                    IUnknown** second = nullptr;
+                    iFirst.GetImplementationList(firstSize, first);
+                    iSecond.GetImplementationList(secondSize, second);
+                    for (int i = firstSize - 1; i >= 0; --i) {
+                      if (std::find(second, second + secondSize, first[i]) != second + secondSize)
+                        ioResult.Append(iFirst[i + 1]);
+                    }
+                    delete[] first;
+                    delete[] second;
+                  });
+}
+// A hash set of the second list's identities, then the first list from its last element.
+template <class Set>
+void BaseIntersectionSet(benchmark::State& state) {
+  RunIntersection(state, [](const List& iFirst, const List& iSecond, List& ioResult) {
+    Set second;
+    second.reserve(static_cast<std::size_t>(iSecond.Size()));
+    for (const H& handle : iSecond) second.insert(IdentityOf(handle.Get()));
+    for (int i = iFirst.Size(); i >= 1; --i)
+      if (second.count(IdentityOf(iFirst[i].Get())) != 0) ioResult.Append(iFirst[i]);
+  });
 }
 
-constexpr int kMillion = 1'000'000;
+constexpr int kSizes[] = {1, 8, 1'000, 1'000'000};
 
-BENCHMARK(OursAppend)->Name("Ours/Append")->Arg(kMillion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseAppend)->Name("Base/Append")->Arg(kMillion)->Unit(benchmark::kMillisecond);
-BENCHMARK(OursAppend)
-    ->Name("Ours/AppendInlinedVector")
-    ->Arg(kMillion)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseAppendInlinedVector)
-    ->Name("Base/AppendInlinedVector")
-    ->Arg(kMillion)
-    ->Unit(benchmark::kMillisecond);
+void Sizes(benchmark::internal::Benchmark* iBenchmark) {
+  for (int size : kSizes) iBenchmark->Arg(size);
+}
+void Shapes(benchmark::internal::Benchmark* iBenchmark) {
+  iBenchmark->Args({10, 100'000})->Args({100'000, 10})->Args({10'000, 10'000});
+}
 
-BENCHMARK(OursIndexedRead)->Name("Ours/IndexedRead")->Arg(kMillion)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BaseIndexedReadOf<std::vector<Counted>>)
-    ->Name("Base/IndexedRead")
-    ->Arg(kMillion)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(OursIndexedRead)
-    ->Name("Ours/IndexedReadInlinedVector")
-    ->Arg(kMillion)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BaseIndexedReadOf<absl::InlinedVector<Counted, 1>>)
-    ->Name("Base/IndexedReadInlinedVector")
-    ->Arg(kMillion)
-    ->Unit(benchmark::kMicrosecond);
-
-BENCHMARK(OursCopy)->Name("Ours/Copy")->Arg(kMillion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseCopyOf<std::vector<Counted>>)
-    ->Name("Base/Copy")
-    ->Arg(kMillion)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(OursCopy)->Name("Ours/CopyInlinedVector")->Arg(kMillion)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseCopyOf<absl::InlinedVector<Counted, 1>>)
-    ->Name("Base/CopyInlinedVector")
-    ->Arg(kMillion)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(OursRemoveDuplicates)
-    ->Name("Ours/RemoveDuplicates")
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseRemoveDuplicates)
-    ->Name("Base/RemoveDuplicates")
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(OursIntersection)->Name("Ours/Intersection")->Arg(10'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BaseIntersection)->Name("Base/Intersection")->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OursAppend)->Name("Ours/Append")->Apply(Sizes);
+BENCHMARK(BaseAppend<Vector>)->Name("Base/Append_vector")->Apply(Sizes);
+BENCHMARK(BaseAppend<InlinedVector>)->Name("Base/Append_InlinedVector")->Apply(Sizes);
+BENCHMARK(OursCopy)->Name("Ours/Copy")->Apply(Sizes);
+BENCHMARK(BaseCopy<Vector>)->Name("Base/Copy_vector")->Apply(Sizes);
+BENCHMARK(BaseCopy<InlinedVector>)->Name("Base/Copy_InlinedVector")->Apply(Sizes);
+BENCHMARK(OursIndexedRead)->Name("Ours/IndexedRead")->Apply(Sizes);
+BENCHMARK(BaseIndexedRead<Vector>)->Name("Base/IndexedRead_vector")->Apply(Sizes);
+BENCHMARK(BaseIndexedRead<InlinedVector>)->Name("Base/IndexedRead_InlinedVector")->Apply(Sizes);
+BENCHMARK(OursRemoveDuplicates)->Name("Ours/RemoveDuplicates")->Arg(100'000);
+BENCHMARK(BaseRemoveDuplicates<absl::flat_hash_set<IUnknown*>>)
+    ->Name("Base/RemoveDuplicates_flat_hash_set")
+    ->Arg(100'000);
+BENCHMARK(BaseRemoveDuplicates<std::unordered_set<IUnknown*>>)
+    ->Name("Base/RemoveDuplicates_unordered_set")
+    ->Arg(100'000);
+BENCHMARK(OursIntersection)->Name("Ours/Intersection")->Apply(Shapes);
+BENCHMARK(BaseIntersectionWalk)->Name("Base/Intersection_walk")->Apply(Shapes);
+BENCHMARK(BaseIntersectionSet<absl::flat_hash_set<IUnknown*>>)
+    ->Name("Base/Intersection_flat_hash_set")
+    ->Apply(Shapes);
+BENCHMARK(BaseIntersectionSet<std::unordered_set<IUnknown*>>)
+    ->Name("Base/Intersection_unordered_set")
+    ->Apply(Shapes);
 
 }  // namespace

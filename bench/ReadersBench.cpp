@@ -3,9 +3,9 @@
 //
 // The shader and its parameters are light counted objects of this file, so that the figures show
 // the readers' own cost rather than a test fake's bookkeeping.
+#include "VORBenchObjects.h"
 #include "VORRshReaderParameterCollectionByName.h"
 #include "VORRshReaderParameterCollectionByTag.h"
-#include "VORTestKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +75,7 @@ private:
     LightParameter& _Owner;
   };
 
-  class ParameterSide final : public vortest::UnimplementedParameter<Side<VORIRshParameter>> {
+  class ParameterSide final : public vorbench::UnimplementedParameter<Side<VORIRshParameter>> {
   public:
     using UnimplementedParameter::UnimplementedParameter;
     HRESULT GetName(VORString& oName) const override {

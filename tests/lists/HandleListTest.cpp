@@ -644,6 +644,80 @@ TEST_F(HandleList, IntersectionOfLongListsKeepsTheSameMeaning) {
   EXPECT_FALSE(expected.empty());
 }
 
+// Shapes of the two lists: which one is shorter decides which is indexed and which streamed, and
+// neither may change the result. The first list holds repeats, empty elements and an element
+// without identity; the second holds some of the same objects through their other interface
+// pointer as well.
+struct IntersectionShape {
+  int First;
+  int Second;
+  int ResultBefore;  // elements the result holds already
+};
+std::ostream& operator<<(std::ostream& ioStream, const IntersectionShape& iShape) {
+  return ioStream << iShape.First << "x" << iShape.Second << "+" << iShape.ResultBefore;
+}
+class IntersectionShapes : public HandleList,
+                           public testing::WithParamInterface<IntersectionShape> {};
+
+TEST_P(IntersectionShapes, GiveTheWalksResultAndAskEachElementOnce) {
+  const IntersectionShape shape = GetParam();
+  std::vector<MortalObject*> pool(40);
+  for (MortalObject*& object : pool) object = &objects.Make();
+  VORIRshParameter* anonymous = objects.MakeAnonymous();
+  List first, second, result;
+  for (int i = 0; i < shape.First; ++i) {
+    if (i % 7 == 3)
+      first.Append(H());
+    else if (i % 11 == 5)
+      first.Append(H(anonymous));
+    else
+      first.Append(H(P(*pool[static_cast<std::size_t>((i * 5) % 40)])));
+  }
+  for (int i = 0; i < shape.Second; ++i) {
+    MortalObject& object = *pool[static_cast<std::size_t>((i * 3 + 1) % 40)];
+    // Every other one through a second pointer to the same object.
+    if (i % 2)
+      second.Append(H(static_cast<VORIRshParameter*>(&object.Serve<VORIRshParameter>())));
+    else
+      second.Append(H(P(object)));
+  }
+  if (shape.Second % 4 == 2) second.Append(H());
+  const auto extra = Make(shape.ResultBefore);
+  for (VORIRshParameter* element : extra) result.Append(H(element));
+
+  // The walk: from the last element of the first list, each one whose identity the second holds.
+  std::vector<VORBaseUnknown*> expected = Held(result);
+  for (int p = first.Size(); p >= 1; --p) {
+    bool inSecond = false;
+    for (int q = 1; q <= second.Size() && !inSecond; ++q)
+      inSecond = first[p].Get() == second[q].Get() || (!first[p] && second.Locate(H()) != 0) ||
+                 (first[p] && second.Locate(first[p]) != 0);
+    if (inSecond) expected.push_back(first[p].Get());
+  }
+  int capacity = CapacityOf(result);
+  while (capacity < static_cast<int>(expected.size())) capacity *= 2;
+
+  long asked = 0;  // queries counted: one per element but the empty and anonymous ones
+  for (const List* list : {&first, &second})
+    for (int p = 1; p <= list->Size(); ++p)
+      asked += (*list)[p] && (*list)[p].Get() != anonymous ? 1 : 0;
+  const long queriesBefore = objects.Queries();
+  List::Intersection(first, second, result);
+  EXPECT_EQ(objects.Queries() - queriesBefore, asked);
+  EXPECT_EQ(Held(result), expected);
+  EXPECT_EQ(CapacityOf(result), capacity) << "grows as appends one at a time do";
+  long held = 0;
+  for (const List* list : {&first, &second, &result})
+    for (int p = 1; p <= list->Size(); ++p) held += (*list)[p] ? 1 : 0;
+  EXPECT_EQ(objects.Refs(), held);
+}
+INSTANTIATE_TEST_SUITE_P(FirstShorterLongerOrEqual, IntersectionShapes,
+                         testing::Values(IntersectionShape{1, 30, 0}, IntersectionShape{3, 50, 1},
+                                         IntersectionShape{10, 200, 3}, IntersectionShape{30, 1, 0},
+                                         IntersectionShape{50, 3, 2}, IntersectionShape{200, 10, 0},
+                                         IntersectionShape{40, 40, 1}, IntersectionShape{17, 18, 0},
+                                         IntersectionShape{18, 17, 4}));
+
 TEST_F(HandleList, IntersectionAsksEachElementOnce) {
   const auto e = Make(4);
   List first, second, result;

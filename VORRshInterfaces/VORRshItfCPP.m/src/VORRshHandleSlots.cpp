@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <optional>
 
 namespace VORRshDetail {
 
@@ -49,8 +48,12 @@ void ZeroSlots(Slot* oSlots, int iCount) noexcept {
 // Element objects are scattered in memory and each reference change touches one: the loops over
 // many elements ask for the objects a few positions ahead, so that their misses overlap.
 constexpr int kPrefetchDistance = 8;
+// On x86-64 the instruction is written out: GCC drops __builtin_prefetch of a loaded address
+// from these loops at -O2 and above.
 inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
-#if defined(__GNUC__)
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (iIndex < iCount) asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
+#elif defined(__GNUC__)
   if (iIndex < iCount) __builtin_prefetch(iSlots[iIndex]);
 #else
   (void)iSlots, (void)iIndex, (void)iCount;
@@ -115,23 +118,43 @@ int SumOfSizes(int iA, int iB) {
   return iA + iB;
 }
 
+// The few slots of a small list are copied and emptied one by one, which costs less than a
+// call of memcpy or memset; many go through those.
+constexpr int kFewSlots = 16;
+void CopyBytewise(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
+  if (iCount > kFewSlots) return MoveSlots(oTo, iFrom, iCount);
+  for (int i = 0; i < iCount; ++i) oTo[i] = iFrom[i];
+}
+// Empties the slots from `iFrom` up to `iTo`.
+void ZeroSlotsOf(Slot* oSlots, int iFrom, int iTo) noexcept {
+  if (iTo - iFrom > kFewSlots) return ZeroSlots(oSlots + iFrom, iTo - iFrom);
+  for (int i = iFrom; i < iTo; ++i) oSlots[i] = nullptr;
+}
+
+// Blocks up to this size (the allocator's per-thread cache of small blocks covers them) grow
+// by a new block, a copy and giving the old one back: realloc bypasses that cache and costs
+// about twice as much there. Larger blocks grow by realloc, which often extends them in place
+// or remaps their pages instead of copying (appending a thousand elements one at a time costs
+// a fifth more when blocks up to 64 KiB are copied instead).
+constexpr std::size_t kCopyGrowthBytes = 1024;
+
 // Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
-// (growth leaves it as it was). A heap block grows by realloc, which does all of that.
+// (growth leaves it as it was).
 void GrowTo(SlotList& ioList, int iCapacity) {
   Slot* block = nullptr;
-  if (ioList.Capacity > 1) {
-    // The allocator moves a heap block's bytes itself (a large one without copying); when it
-    // has no room the old block stays as it was.
+  if (ioList.Capacity > 1 && Bytes(ioList.Capacity) > kCopyGrowthBytes) {
+    // When the allocator has no room the old block stays as it was.
     if (static_cast<std::size_t>(iCapacity) > SIZE_MAX / kSlotBytes) throw std::bad_alloc();
     block = static_cast<Slot*>(
         ReallocateListMemory(ListMemoryUse::Slots, ioList.Storage, Bytes(iCapacity)));
     if (!block) throw std::bad_alloc();
   } else {
     block = NewBlock(iCapacity);
-    MoveSlots(block, ioList.Storage, ioList.Size);
+    CopyBytewise(block, ioList.Storage, ioList.Size);
+    FreeHeapBlock(ioList);
   }
-  ZeroSlots(block + ioList.Size, iCapacity - ioList.Size);
+  ZeroSlotsOf(block, ioList.Size, iCapacity);
   ioList.Storage = block;
   ioList.Capacity = iCapacity;
 }
@@ -142,41 +165,49 @@ void ReserveByDoubling(SlotList& ioList, int iExtra) {
   if (needed > ioList.Capacity) GrowTo(ioList, DoubledCapacity(ioList.Capacity, needed));
 }
 
-// A block from the lists' allocator that gives itself back; none for 0 bytes.
+// Scratch memory that gives itself back: a block from the lists' allocator, or for a few bytes
+// a buffer of its own, so that operations on small lists allocate nothing.
 class ScratchBlock {
 public:
+  // The buffer is scratch: left uninitialised, as a block from the allocator is.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
   ScratchBlock(ListMemoryUse iUse, std::size_t iBytes)
-      : _Block(iBytes ? AllocateListMemory(iUse, iBytes) : nullptr) {
-    if (iBytes && !_Block) throw std::bad_alloc();
+      : _Block(iBytes <= sizeof(_Local) ? nullptr : AllocateListMemory(iUse, iBytes)) {
+    if (iBytes > sizeof(_Local) && !_Block) throw std::bad_alloc();
   }
   ScratchBlock(const ScratchBlock&) = delete;
   ScratchBlock& operator=(const ScratchBlock&) = delete;
   ~ScratchBlock() { FreeListMemory(_Block); }
   template <class T>
   T* As() const noexcept {
-    return static_cast<T*>(_Block);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the buffer is this object's own
+    return static_cast<T*>(_Block ? _Block : const_cast<void*>(static_cast<const void*>(_Local)));
   }
 
 private:
   void* _Block;
+  alignas(std::max_align_t) unsigned char _Local[512];
 };
 
 // The set of identities of one list, for intersections in expected linear time: open
 // addressing with linear probing, at most half full, the empty bucket being null; the null
-// identity is remembered apart.
+// identity has a place of its own after the buckets. Each place carries a mark, set when the
+// other list holds the identity too.
 class IdentitySet {
 public:
+  static constexpr std::size_t kAbsent = SIZE_MAX;
+
   explicit IdentitySet(int iCount)
       : _Mask(BucketCount(iCount) - 1),
-        _Buckets(ListMemoryUse::MatchTable, kBucketBytes * (_Mask + 1)) {
-    std::memset(_Buckets.As<IUnknown*>(), 0, kBucketBytes * (_Mask + 1));
+        _Block(ListMemoryUse::MatchTable, (kBucketBytes + 1) * (_Mask + 2)) {
+    std::memset(_Block.As<unsigned char>(), 0, (kBucketBytes + 1) * (_Mask + 2));
   }
   void Insert(IUnknown* iIdentity) noexcept {
     if (!iIdentity) {
       _HoldsNull = true;
       return;
     }
-    auto** buckets = _Buckets.As<IUnknown*>();
+    auto** buckets = Buckets();
     for (std::size_t i = Hash(iIdentity) & _Mask;; i = (i + 1) & _Mask) {
       if (buckets[i] == iIdentity) return;
       if (!buckets[i]) {
@@ -185,12 +216,23 @@ public:
       }
     }
   }
-  bool Contains(IUnknown* iIdentity) const noexcept {
-    if (!iIdentity) return _HoldsNull;
-    IUnknown* const* buckets = _Buckets.As<IUnknown*>();
+  /// The place of the identity, or kAbsent.
+  std::size_t Find(IUnknown* iIdentity) const noexcept {
+    if (!iIdentity) return _HoldsNull ? _Mask + 1 : kAbsent;
+    IUnknown* const* buckets = Buckets();
     for (std::size_t i = Hash(iIdentity) & _Mask; buckets[i]; i = (i + 1) & _Mask)
-      if (buckets[i] == iIdentity) return true;
-    return false;
+      if (buckets[i] == iIdentity) return i;
+    return kAbsent;
+  }
+  bool Contains(IUnknown* iIdentity) const noexcept { return Find(iIdentity) != kAbsent; }
+  /// Marks the identity's place, when it has one.
+  void Mark(IUnknown* iIdentity) noexcept {
+    const std::size_t place = Find(iIdentity);
+    if (place != kAbsent) Marks()[place] = 1;
+  }
+  bool Marked(IUnknown* iIdentity) const noexcept {
+    const std::size_t place = Find(iIdentity);
+    return place != kAbsent && Marks()[place] != 0;
   }
 
 private:
@@ -206,9 +248,14 @@ private:
     value ^= value >> 33;
     return static_cast<std::size_t>(value);
   }
+  // The buckets (one more place than the mask covers, for null), then one mark per place.
+  IUnknown** Buckets() const noexcept { return _Block.As<IUnknown*>(); }
+  unsigned char* Marks() const noexcept {
+    return _Block.As<unsigned char>() + kBucketBytes * (_Mask + 2);
+  }
 
   std::size_t _Mask;
-  ScratchBlock _Buckets;
+  ScratchBlock _Block;
   bool _HoldsNull = false;
 };
 
@@ -294,6 +341,21 @@ void AppendGrowing(SlotList& ioList, Slot iElement) {
   // `iElement` was read from its handle before the old block goes: the handle may be a slot.
   GrowTo(ioList, DoubledCapacity(ioList.Capacity, static_cast<long long>(ioList.Capacity) + 1));
   Enter(ioList.Storage[ioList.Size++], iElement);
+}
+
+Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity) {
+  SlotList list{iSize, ioCapacity, iStorage, nullptr, nullptr};
+  GrowTo(list, DoubledCapacity(ioCapacity, static_cast<long long>(ioCapacity) + 1));
+  ioCapacity = list.Capacity;
+  return list.Storage;
+}
+
+void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept {
+  for (int i = iSize - 1; i >= 0; --i) {
+    if (i >= kPrefetchDistance) PrefetchObject(iStorage, i - kPrefetchDistance, iSize);
+    if (Slot element = iStorage[i]) element->Release();
+  }
+  FreeListMemory(iStorage);
 }
 
 void Append(SlotList& ioList, const SlotList& iOther) {
@@ -434,6 +496,7 @@ int RemoveDuplicates(SlotList& ioList, SlotList* ioReceiver) {
   auto* repeat = repeatBlock.As<unsigned char>();
   int repeats = 0;
   for (int i = 0; i < ioList.Size; ++i) {
+    PrefetchObject(ioList.Storage, i + kPrefetchDistance, ioList.Size);
     IUnknown* identity = IdentityOf(ioList.Storage[i]);
     repeat[i] = identity && seen.Insert(identity) == 0;  // empty and anonymous elements stay
     repeats += repeat[i];
@@ -447,6 +510,9 @@ int RemoveDuplicates(SlotList& ioList, SlotList* ioReceiver) {
   auto* moved = movedBlock.As<Slot>();
   int kept = 0, dropped = 0;
   for (int i = 0; i < ioList.Size; ++i) {
+    // Only the repeats' objects are touched again (their references go).
+    if (i + kPrefetchDistance < ioList.Size && repeat[i + kPrefetchDistance])
+      PrefetchObject(ioList.Storage, i + kPrefetchDistance, ioList.Size);
     Slot element = ioList.Storage[i];
     if (!repeat[i]) {
       ioList.Storage[kept++] = element;
@@ -488,44 +554,65 @@ void Sort(SlotList& ioList, int (*iCompare)(const void*, const void*)) {
     std::qsort(ioList.Storage, static_cast<std::size_t>(ioList.Size), kSlotBytes, iCompare);
 }
 
+namespace {
+
+// The identities of `iCount` slots, in order, objects asked a few positions ahead.
+void IdentitiesOf(const Slot* iSlots, int iCount, IUnknown** oIdentities) {
+  for (int i = 0; i < iCount; ++i) {
+    PrefetchObject(iSlots, i + kPrefetchDistance, iCount);
+    oIdentities[i] = IdentityOf(iSlots[i]);
+  }
+}
+
+}  // namespace
+
 void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioResult) {
   // Two distinct lists never share storage, the inline slot included.
   if (iFirst.Storage == iSecond.Storage) return Append(ioResult, iFirst);
   if (iFirst.Size == 0 || iSecond.Size == 0) return;
 
-  // Every element of both lists is asked for its identity once. A short second list is
-  // searched in place; a longer one goes into a set, for expected linear time. The matches are
-  // found before the result grows, once.
-  constexpr int kShort = 16;
+  // Every element of both lists is asked for its identity once. The shorter list is indexed
+  // in a set and the longer one streamed past it. Which positions of the first list match is
+  // settled before the result grows, once; they are then appended from the last to the first.
   const int firstSize = iFirst.Size;  // the result may be the first list and grow
-  IUnknown* shortSecond[kShort];
-  const bool isShort = iSecond.Size <= kShort;
-  std::optional<IdentitySet> inSecond;
-  if (isShort) {
-    for (int i = 0; i < iSecond.Size; ++i) shortSecond[i] = IdentityOf(iSecond.Storage[i]);
-  } else {
-    inSecond.emplace(iSecond.Size);
-    for (int i = 0; i < iSecond.Size; ++i) inSecond->Insert(IdentityOf(iSecond.Storage[i]));
-  }
-  const auto inTheSecond = [&](IUnknown* iIdentity) {
-    if (!isShort) return inSecond->Contains(iIdentity);
-    for (int i = 0; i < iSecond.Size; ++i)
-      if (shortSecond[i] == iIdentity) return true;
-    return false;
-  };
-  int shortMatches[kShort];
-  ScratchBlock matchBlock(
-      ListMemoryUse::Scratch,
-      firstSize <= kShort ? 0 : sizeof(int) * static_cast<std::size_t>(firstSize));
-  int* matches = firstSize <= kShort ? shortMatches : matchBlock.As<int>();
+  const auto firstCount = static_cast<std::size_t>(firstSize);
+  ScratchBlock matchBlock(ListMemoryUse::Scratch, firstCount);
+  auto* matches = matchBlock.As<unsigned char>();
   int count = 0;
-  for (int i = firstSize - 1; i >= 0; --i)
-    if (inTheSecond(IdentityOf(iFirst.Storage[i]))) matches[count++] = i;
+  if (firstSize < iSecond.Size) {
+    // The first list's identities go into the set, and are kept to be looked up again once
+    // the second list has marked the ones it holds.
+    ScratchBlock identityBlock(ListMemoryUse::Scratch, kBucketBytes * firstCount);
+    auto** identities = identityBlock.As<IUnknown*>();
+    IdentitySet index(firstSize);
+    IdentitiesOf(iFirst.Storage, firstSize, identities);
+    for (int i = 0; i < firstSize; ++i) index.Insert(identities[i]);
+    for (int i = 0; i < iSecond.Size; ++i) {
+      PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
+      index.Mark(IdentityOf(iSecond.Storage[i]));
+    }
+    for (int i = 0; i < firstSize; ++i) {
+      matches[i] = index.Marked(identities[i]) ? 1 : 0;
+      count += matches[i];
+    }
+  } else {
+    IdentitySet index(iSecond.Size);
+    for (int i = 0; i < iSecond.Size; ++i) {
+      PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
+      index.Insert(IdentityOf(iSecond.Storage[i]));
+    }
+    for (int i = 0; i < firstSize; ++i) {
+      PrefetchObject(iFirst.Storage, i + kPrefetchDistance, firstSize);
+      matches[i] = index.Contains(IdentityOf(iFirst.Storage[i])) ? 1 : 0;
+      count += matches[i];
+    }
+  }
   if (count == 0) return;
   ReserveByDoubling(ioResult, count);
   // Read the first list after the growth: it may be the result, whose slots just moved.
-  for (int k = 0; k < count; ++k)
-    Enter(ioResult.Storage[ioResult.Size + k], iFirst.Storage[matches[k]]);
+  Slot* to = ioResult.Storage + ioResult.Size;
+  for (int i = firstSize - 1; i >= 0; --i)
+    if (matches[i]) Enter(*to++, iFirst.Storage[i]);
   ioResult.Size += count;
 }
 

@@ -69,6 +69,12 @@ void Assign(SlotList& ioList, const SlotList& iSource);
 int Differ(const SlotList& iList, const SlotList& iOther) noexcept;
 /// Appends when the list is full: doubles the slots first.
 void AppendGrowing(SlotList& ioList, Slot iElement);
+/// The storage of a full list of `iSize` elements (the inline slot or a heap block of
+/// `ioCapacity` slots) grown to twice as many slots: the new block, `ioCapacity` updated. Throws
+/// before changing anything when no memory is available.
+Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity);
+/// Gives back the references of a heap block's `iSize` elements, last to first, then the block.
+void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept;
 /// `iOther` may be `ioList` itself: the elements it held when the call began are appended.
 void Append(SlotList& ioList, const SlotList& iOther);
 void InsertAt(SlotList& ioList, int iPos, Slot iElement);
@@ -123,9 +129,6 @@ template <class List>
 struct ListFields {
   using Handle = std::remove_reference_t<decltype(std::declval<List&>()[1])>;
   using Interface = std::remove_pointer_t<decltype(std::declval<const Handle&>().Get())>;
-
-  /// A null pointer of the interface's own type: builds an empty handle without a cast.
-  static Interface* NoInterface() noexcept { return nullptr; }
 
   /// The fields of a list that the operation only reads.
   static SlotList View(const List& iList, const char* iSourceUnit) noexcept {
@@ -193,24 +196,22 @@ struct ListFields {
   constexpr const char* List##_SourceUnit = Unit;                                              \
   using List##_Fields = VORRshDetail::ListFields<List>;                                        \
   }                                                                                            \
-  List::List()                                                                                 \
-      : VORCollecRoot(),                                                                       \
-        _Size(0),                                                                              \
-        _Capacity(1),                                                                          \
-        _Inline(List##_Fields::NoInterface()),                                                 \
-        _Storage(&_Inline) {}                                                                  \
   List::List(int iInitialCapacity) : List() {                                                  \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
     VORRshDetail::Construct(self, iInitialCapacity);                                           \
   }                                                                                            \
   List::List(int iInitialCapacity, int) : List(iInitialCapacity) {}                            \
-  List::List(const List& iSource) : List() {                                                   \
+  void List::CopyIntoHeap(const List& iSource) {                                               \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
     VORRshDetail::CopyConstruct(self, List##_Fields::View(iSource, List##_SourceUnit));        \
   }                                                                                            \
-  List::~List() {                                                                              \
-    List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
-    VORRshDetail::Destroy(self);                                                               \
+  void List::DestroyHeap() noexcept {                                                          \
+    VORRshDetail::DestroyHeapBlock(VORRshDetail::AsSlots(_Storage), _Size);                    \
+    /* The inline slot may still hold the bytes of an element moved out by growth. */          \
+    *VORRshDetail::AsSlots(&_Inline) = nullptr;                                                \
+    _Storage = &_Inline;                                                                       \
+    _Capacity = 1;                                                                             \
+    _Size = 0;                                                                                 \
   }                                                                                            \
   List& List::operator=(const List& iSource) {                                                 \
     if (this != &iSource) {                                                                    \
@@ -226,8 +227,13 @@ struct ListFields {
   }                                                                                            \
   int List::operator==(const List& iOther) const { return *this != iOther ? 0 : 1; }           \
   void List::AppendGrowing(const Handle& iHandle) {                                            \
-    List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
-    VORRshDetail::AppendGrowing(self, VORRshDetail::HeldBy(iHandle));                          \
+    /* The handle may be a slot of this list: its object is read before the slots move. */     \
+    VORRshDetail::Slot element = VORRshDetail::HeldBy(iHandle);                                \
+    VORRshDetail::Slot* storage =                                                              \
+        VORRshDetail::GrowFull(VORRshDetail::AsSlots(_Storage), _Size, _Capacity);             \
+    _Storage = reinterpret_cast<Handle*>(storage);                                             \
+    if (element) element->AddRef();                                                            \
+    storage[_Size++] = element;                                                                \
   }                                                                                            \
   void List::Append(const List& iOther) {                                                      \
     List##_Fields::Bound self(*this, List##_SourceUnit);                                       \

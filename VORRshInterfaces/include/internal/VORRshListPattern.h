@@ -15,10 +15,71 @@
 #include "VORCollections.h"
 #include "VORRshItfExport.h"
 
+#include <cstddef>
+#include <iterator>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+/// Marks an inline member of a list that the library also exports, for modules built from
+/// other copies of these declarations: the library emits its out-of-line copy, with default
+/// visibility on ELF and in the DLL's export table on Windows (where GCC exports an inline
+/// member only when the member itself says so; Microsoft's compiler exports those of an
+/// exported class anyway). Callers built from these declarations keep the inline body.
+#if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+#  define VORRSH_LIST_INLINE_EXPORT __attribute__((used, visibility("default")))
+#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
+#  define VORRSH_LIST_INLINE_EXPORT __attribute__((used, dllexport))
+#else
+#  define VORRSH_LIST_INLINE_EXPORT
+#endif
+
 namespace VORRshDetail {
 /// The library's access to a handle list's fields (defined with the list operations).
 template <class List>
 struct ListFields;
+
+/// Walks a pointer list by position (1 to Size()) through its own `operator[]`, so that
+/// range-for serves any list over the runtime's collection.
+template <class List, class Reference>
+class PositionIterator {
+public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = std::remove_reference_t<Reference>;
+  using difference_type = std::ptrdiff_t;
+  using pointer = value_type*;
+  using reference = Reference;
+
+  /// No position of any list.
+  PositionIterator() noexcept = default;
+  /// Position `iPos` of `iList`.
+  PositionIterator(List* iList, int iPos) noexcept : _List(iList), _Pos(iPos) {}
+  /// The element at the position.
+  reference operator*() const { return (*_List)[_Pos]; }
+  /// Moves to the next position.
+  PositionIterator& operator++() noexcept {
+    ++_Pos;
+    return *this;
+  }
+  /// Moves to the next position; gives the former one.
+  PositionIterator operator++(int) noexcept {
+    PositionIterator former = *this;
+    ++_Pos;
+    return former;
+  }
+  /// True at the same position of the same list.
+  friend bool operator==(const PositionIterator& iA, const PositionIterator& iB) noexcept {
+    return iA._List == iB._List && iA._Pos == iB._Pos;
+  }
+  /// True at different positions or lists.
+  friend bool operator!=(const PositionIterator& iA, const PositionIterator& iB) noexcept {
+    return !(iA == iB);
+  }
+
+private:
+  List* _List = nullptr;
+  int _Pos = 0;
+};
 }  // namespace VORRshDetail
 
 /// A list of bare `Itf` pointers over VORRawCollPV, positions 1 to Size(). No operation takes
@@ -86,6 +147,19 @@ struct ListFields;
     static int Compare(const List& iFirst, const List& iSecond, int (*iCompare)(Itf*, Itf*));    \
     /** Appends to `ioResult` the pointers of `iFirst` also in `iSecond`, last to first. */      \
     static void Intersection(const List& iFirst, const List& iSecond, List& ioResult);           \
+                                                                                                 \
+    /** Walks the pointers by position, in place. */                                             \
+    using iterator = VORRshDetail::PositionIterator<List, Itf*&>;                                \
+    /** Walks the pointers by position. */                                                       \
+    using const_iterator = VORRshDetail::PositionIterator<const List, Itf*>;                     \
+    /** The first position (range-for); no element is read. */                                   \
+    VORRSH_LIST_INLINE_EXPORT iterator begin() noexcept { return {this, 1}; }                    \
+    /** Past the last position. */                                                               \
+    VORRSH_LIST_INLINE_EXPORT iterator end() noexcept { return {this, Size() + 1}; }             \
+    /** The first position (range-for); no element is read. */                                   \
+    VORRSH_LIST_INLINE_EXPORT const_iterator begin() const noexcept { return {this, 1}; }        \
+    /** Past the last position. */                                                               \
+    VORRSH_LIST_INLINE_EXPORT const_iterator end() const noexcept { return {this, Size() + 1}; } \
   };
 
 /// A list of `Handle`s (each empty or holding one reference), positions 1 to Size().
@@ -103,15 +177,28 @@ struct ListFields;
   class VORRSHITF_API List : public VORCollecRoot {                                               \
   public:                                                                                         \
     /** An empty list in its inline slot; allocates nothing. */                                   \
-    List();                                                                                       \
+    VORRSH_LIST_INLINE_EXPORT List() noexcept                                                     \
+        : VORCollecRoot(), _Size(0), _Capacity(1), _Inline(NoElement()), _Storage(&_Inline) {}    \
     /** An empty list with `iInitialCapacity` empty slots (the inline slot when at most 1). */    \
     explicit List(int iInitialCapacity);                                                          \
     /** As List(iInitialCapacity); the second value is ignored. */                                \
     List(int iInitialCapacity, int iIgnored);                                                     \
     /** A list of the same elements, one more reference each, with exactly as many slots. */      \
-    List(const List& iSource);                                                                    \
+    VORRSH_LIST_INLINE_EXPORT List(const List& iSource) : List() {                                \
+      if (iSource._Size > 1) {                                                                    \
+        CopyIntoHeap(iSource);                                                                    \
+      } else if (iSource._Size == 1) {                                                            \
+        _Inline = *iSource._Storage; /* one reference */                                          \
+        _Size = 1;                                                                                \
+      }                                                                                           \
+    }                                                                                             \
     /** Gives back every element's reference, last to first, and the storage. */                  \
-    ~List() override;                                                                             \
+    VORRSH_LIST_INLINE_EXPORT ~List() override {                                                  \
+      if (_Capacity > 1)                                                                          \
+        DestroyHeap();                                                                            \
+      else if (_Size)                                                                             \
+        _Inline = NoElement(); /* gives back the inline element's reference */                    \
+    }                                                                                             \
                                                                                                   \
     /** Gives back the current references, then holds the source's elements (one more             \
         reference each); given the list itself, does nothing. */                                  \
@@ -121,23 +208,25 @@ struct ListFields;
     /** 1 when both lists hold the same pointers in the same order, 0 otherwise. */               \
     int operator==(const List& iOther) const;                                                     \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
-    Handle& operator[](int iPos) {                                                                \
+    VORRSH_LIST_INLINE_EXPORT Handle& operator[](int iPos) {                                      \
       if (iPos < 1 || iPos > _Size) FailPosition();                                               \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
-    const Handle& operator[](int iPos) const {                                                    \
+    VORRSH_LIST_INLINE_EXPORT const Handle& operator[](int iPos) const {                          \
       if (iPos < 1 || iPos > _Size) FailPosition();                                               \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The number of elements. */                                                                \
-    int Size() const { return _Size; }                                                            \
+    VORRSH_LIST_INLINE_EXPORT int Size() const { return _Size; }                                  \
                                                                                                   \
-    /** Adds the handle at the end: the slot's assignment takes one reference. A full list        \
-        doubles its slots first. */                                                               \
-    void Append(const Handle& iHandle) {                                                          \
+    /** Adds the handle at the end: the handle made in its empty slot takes one reference. A      \
+        full list doubles its slots first. */                                                     \
+    VORRSH_LIST_INLINE_EXPORT void Append(const Handle& iHandle) {                                \
       if (_Size == _Capacity) return AppendGrowing(iHandle);                                      \
-      _Storage[_Size] = iHandle;                                                                  \
+      /* The slot is empty: a handle is made in it, taking one reference, with nothing to give    \
+         back first. */                                                                           \
+      ::new (static_cast<void*>(_Storage + _Size)) Handle(iHandle.Get());                         \
       ++_Size;                                                                                    \
     }                                                                                             \
     /** Adds the other list's elements at the end, one reference each, growing to exactly the     \
@@ -183,13 +272,21 @@ struct ListFields;
     /** Grows to exactly `iCapacity` slots when that is more than now; never shrinks. */          \
     void Max(int iCapacity);                                                                      \
     /** The slots in place, valid until the storage grows or returns to the inline slot. */       \
-    Handle* Storage() const { return _Storage; }                                                  \
+    VORRSH_LIST_INLINE_EXPORT Handle* Storage() const { return _Storage; }                        \
     /** Sorts the elements with qsort; `iCompare` receives pointers to two slots. */              \
     void QuickSort(int (*iCompare)(Handle*, Handle*));                                            \
     /** Appends to `ioResult`, from the last element of `iFirst` to the first, each one whose     \
         identity `iSecond` also holds (one reference each); given the same first and second       \
         list, appends the whole of it. `ioResult` is not emptied first and may be either list. */ \
     static void Intersection(const List& iFirst, const List& iSecond, List& ioResult);            \
+    /** The first slot (range-for), in place. */                                                  \
+    VORRSH_LIST_INLINE_EXPORT Handle* begin() noexcept { return _Storage; }                       \
+    /** Past the last element's slot. */                                                          \
+    VORRSH_LIST_INLINE_EXPORT Handle* end() noexcept { return _Storage + _Size; }                 \
+    /** The first slot (range-for). */                                                            \
+    VORRSH_LIST_INLINE_EXPORT const Handle* begin() const noexcept { return _Storage; }           \
+    /** Past the last element's slot. */                                                          \
+    VORRSH_LIST_INLINE_EXPORT const Handle* end() const noexcept { return _Storage + _Size; }     \
                                                                                                   \
   protected:                                                                                      \
     /** Sets `oBlock` to `iCount` uninitialised slots from malloc. */                             \
@@ -204,6 +301,14 @@ struct ListFields;
     template <class>                                                                              \
     friend struct VORRshDetail::ListFields;                                                       \
     [[noreturn]] static void FailPosition();                                                      \
+    /** An empty element handle, made without a cast. */                                          \
+    static Handle NoElement() noexcept {                                                          \
+      return Handle(static_cast<decltype(std::declval<const Handle&>().Get())>(nullptr));         \
+    }                                                                                             \
+    /** The copy of a list of more than one element: a heap block of exactly its size. */         \
+    void CopyIntoHeap(const List& iSource);                                                       \
+    /** The destruction of a list whose storage is a heap block. */                               \
+    void DestroyHeap() noexcept;                                                                  \
     /** Append to a full list: the handle's object is read before the slots move. */              \
     void AppendGrowing(const Handle& iHandle);                                                    \
                                                                                                   \

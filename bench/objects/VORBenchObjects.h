@@ -1,0 +1,51 @@
+// The counted objects that the benchmarks put in lists. They live in a shared library of their
+// own, as a host's objects live in other modules: every AddRef, Release and QueryInterface is a
+// real call into another module, which neither our code nor a baseline can inline.
+#ifndef VORBenchObjects_h
+#define VORBenchObjects_h
+
+#include "VORIRshParameter.h"
+
+#include <vector>
+
+#if defined(_WIN32)
+#  if defined(VORBENCH_OBJECTS_BUILDING)
+#    define VORBENCH_OBJECTS_API __declspec(dllexport)
+#  else
+#    define VORBENCH_OBJECTS_API __declspec(dllimport)
+#  endif
+#else
+#  define VORBENCH_OBJECTS_API __attribute__((visibility("default")))
+#endif
+
+namespace vorbench {
+
+/// Every own operation of VORIRshParameter answering E_NOTIMPL, over `Base` (VORIRshParameter or
+/// a class derived from it): the base of light parameter objects that implement only what they
+/// are measured on.
+template <class Base = VORIRshParameter>
+class UnimplementedParameter : public Base {
+public:
+  using Base::Base;
+  HRESULT GetValueType(VORRshParameterValueType&) const override { return E_NOTIMPL; }
+  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
+  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
+  HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
+  HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
+  HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
+  HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
+  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
+    return E_NOTIMPL;
+  }
+  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
+};
+
+/// `iCount` counted parameters, made once per count and kept for the whole run, scattered in
+/// memory (made in a shuffled order between blocks of random sizes) and handed out in a
+/// shuffled order. Each counts its references and never deletes itself; QueryInterface serves
+/// CLSID_VORBaseUnknown only, with the object itself (one reference).
+VORBENCH_OBJECTS_API const std::vector<VORIRshParameter*>& ScatteredParameters(int iCount);
+
+}  // namespace vorbench
+
+#endif
