@@ -135,10 +135,10 @@ void BaseCopy(benchmark::State& state) {
 
 void OursIndexedRead(benchmark::State& state) {
   const List list = ListOf(Handles(state.range(0)));
-  const int size = list.Size();
   for (auto _ : state) {
+    // The bound is read where callers read it, in the loop, on both sides.
     std::uintptr_t sum = 0;
-    for (int i = 1; i <= size; ++i) sum += reinterpret_cast<std::uintptr_t>(list[i].Get());
+    for (int i = 1; i <= list.Size(); ++i) sum += reinterpret_cast<std::uintptr_t>(list[i].Get());
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -146,10 +146,9 @@ void OursIndexedRead(benchmark::State& state) {
 template <class Container>
 void BaseIndexedRead(benchmark::State& state) {
   const auto container = PeerOf<Container>(state.range(0));
-  const std::size_t size = container.size();
   for (auto _ : state) {
     std::uintptr_t sum = 0;
-    for (std::size_t i = 0; i < size; ++i)
+    for (std::size_t i = 0; i < container.size(); ++i)
       sum += reinterpret_cast<std::uintptr_t>(container[i].Get());
     benchmark::DoNotOptimize(sum);
   }
