@@ -29,7 +29,15 @@ def main(path):
             entry["peers"][peer] = value
     print("| Case | Size | Ours | Peers (median, ours ÷ peer) | Ours ÷ best peer |")
     print("|---|---|---|---|---|")
-    for (case, size), entry in cases.items():
+    # Random interleaving shuffles the run's rows: cases in the benchmark's order, sizes ascending.
+    order = ["Append", "Copy", "IndexedRead", "RemoveDuplicates", "Intersection"]
+
+    def key(item):
+        (case, size), _ = item
+        rank = order.index(case) if case in order else len(order)
+        return (rank, case, [int(part) for part in re.findall(r"\d+", size)])
+
+    for (case, size), entry in sorted(cases.items(), key=key):
         if entry["ours"] is None or not entry["peers"]:
             continue
         ours, unit = entry["ours"]
