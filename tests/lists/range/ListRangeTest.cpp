@@ -5,6 +5,8 @@
 #include "VORListValVORIRshParameterPrivate_var.h"
 #include "VORListValVORIRshParameter_var.h"
 
+#include "VORTestKitMocks.h"
+
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -13,60 +15,16 @@
 
 namespace {
 
-// An object serving one interface `Itf`, counting its references; it never deletes itself.
-template <class Itf>
-class Counted : public Itf {
-public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    *ppv = nullptr;
-    if (!VORIsEqualGUID(iid, CLSID_VORBaseUnknown)) return E_NOINTERFACE;
-    *ppv = static_cast<VORBaseUnknown*>(this);
-    ++Refs;
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++Refs); }
-  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--Refs); }
-  long Refs = 0;
-};
-
-class Parameter : public Counted<VORIRshParameter> {
-public:
-  HRESULT GetValueType(VORRshParameterValueType&) const override { return E_NOTIMPL; }
-  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
-  HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
-  HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
-    return E_NOTIMPL;
-  }
-  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
-};
-
-class Private : public Counted<VORIRshParameterPrivate> {
-public:
-  HRESULT GetOwnerShader(VORIRshShader*&) const override { return E_NOTIMPL; }
-  HRESULT GetConnectedShader(VORIRshShader*&) const override { return E_NOTIMPL; }
-  HRESULT SetConnectedShader(VORIRshShader*) override { return E_NOTIMPL; }
-  HRESULT MatchesTag(const Tag&) const override { return E_NOTIMPL; }
-  VORRawCollint GetTags() const override { return VORRawCollint(0); }
-  HRESULT AddTag(const Tag&) override { return E_NOTIMPL; }
-  HRESULT RemoveTag(const Tag&) override { return E_NOTIMPL; }
-  HRESULT IsHidden(bool&) const override { return E_NOTIMPL; }
-  HRESULT SetHidden(bool) override { return E_NOTIMPL; }
-  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return E_NOTIMPL; }
-  HRESULT SetDocument(VORIPLMDmtDocument*) override { return E_NOTIMPL; }
-};
-
+// The kit's counted mocks: they count references without expectations and never delete
+// themselves.
 struct ParameterLists {
-  using Object = Parameter;
+  using Object = vortest::Mock<VORIRshParameter>;
   using Handles = VORListValVORIRshParameter_var;
   using Handle = VORIRshParameter_var;
   using Pointers = VORListPtrVORIRshParameter;
 };
 struct PrivateLists {
-  using Object = Private;
+  using Object = vortest::Mock<VORIRshParameterPrivate>;
   using Handles = VORListValVORIRshParameterPrivate_var;
   using Handle = VORIRshParameterPrivate_var;
   using Pointers = VORListPtrVORIRshParameterPrivate;
@@ -101,16 +59,16 @@ TYPED_TEST(ListRange, HandleListsWalkTheirSlotsInPlace) {
     EXPECT_EQ(list.begin(), list.Storage());
     EXPECT_EQ(std::distance(constant.begin(), constant.end()), list.Size());
   }
-  EXPECT_EQ(this->a.Refs, 1);
-  EXPECT_EQ(this->b.Refs, 1);
+  EXPECT_EQ(this->a.Refs(), 1);
+  EXPECT_EQ(this->b.Refs(), 1);
   // Assigning through the walk replaces elements: one reference moves from b to c.
   for (auto& handle : list)
     if (handle.Get() == &this->b) handle = &this->c;
   EXPECT_EQ(list[3].Get(), &this->c);
-  EXPECT_EQ(this->b.Refs, 0);
-  EXPECT_EQ(this->c.Refs, 1);
+  EXPECT_EQ(this->b.Refs(), 0);
+  EXPECT_EQ(this->c.Refs(), 1);
   list.RemoveAll(VORCollec::ReleaseMemory);
-  EXPECT_EQ(this->a.Refs + this->c.Refs, 0);
+  EXPECT_EQ(this->a.Refs() + this->c.Refs(), 0);
 }
 
 TYPED_TEST(ListRange, PointerListsWalkTheirPositions) {
@@ -133,7 +91,7 @@ TYPED_TEST(ListRange, PointerListsWalkTheirPositions) {
   EXPECT_EQ(walked, (std::vector<VORBaseUnknown*>{&this->a, &this->c, &this->b}));
   EXPECT_EQ(std::distance(constant.begin(), constant.end()), 3);
   static_assert(std::is_same_v<decltype(*list.begin()), decltype(list[1])>);
-  EXPECT_EQ(this->a.Refs + this->b.Refs + this->c.Refs, 0);
+  EXPECT_EQ(this->a.Refs() + this->b.Refs() + this->c.Refs(), 0);
 }
 
 }  // namespace
