@@ -5,6 +5,7 @@
 #define VORBenchObjects_h
 
 #include "VORIRshParameter.h"
+#include "VORTestKitUnimplemented.h"
 
 #include <vector>
 
@@ -20,25 +21,8 @@
 
 namespace vorbench {
 
-/// Every own operation of VORIRshParameter answering E_NOTIMPL, over `Base` (VORIRshParameter or
-/// a class derived from it): the base of light parameter objects that implement only what they
-/// are measured on.
-template <class Base = VORIRshParameter>
-class UnimplementedParameter : public Base {
-public:
-  using Base::Base;
-  HRESULT GetValueType(VORRshParameterValueType&) const override { return E_NOTIMPL; }
-  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
-  HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
-  HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
-    return E_NOTIMPL;
-  }
-  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
-};
+/// The kit's base of light parameter objects: every own operation answers E_NOTIMPL.
+using vortest::UnimplementedParameter;
 
 /// `iCount` counted parameters, made once per count and kept for the whole run, scattered in
 /// memory (made in a shuffled order between blocks of random sizes) and handed out in a

@@ -10,6 +10,7 @@
 #define VORTestKit_h
 
 #include "VORRshInterfaces.h"
+#include "VORTestKitUnimplemented.h"
 
 #include <functional>
 #include <map>
@@ -415,26 +416,6 @@ public:
     return Record("CreateShaderEditor");
   }
   HRESULT DestroyWidget(VORBaseUnknown*) override { return Record("DestroyWidget"); }
-};
-
-/// Every own operation of VORIRshParameter answering E_NOTIMPL, over `Base` (VORIRshParameter or
-/// a class derived from it): the base of light parameter objects that implement only what they
-/// are measured or tested on.
-template <class Base = VORIRshParameter>
-class UnimplementedParameter : public Base {
-public:
-  using Base::Base;
-  HRESULT GetValueType(VORRshParameterValueType&) const override { return E_NOTIMPL; }
-  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
-  HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
-  HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT SetTextValue(const VORUnicodeString&) override { return E_NOTIMPL; }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
-    return E_NOTIMPL;
-  }
-  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
 };
 
 /// A parameter object: serves VORIRshParameter named `iName`, and VORIRshParameterPrivate with
