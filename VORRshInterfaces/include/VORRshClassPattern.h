@@ -25,11 +25,11 @@
 #ifndef VORRshClassPattern_h
 #define VORRshClassPattern_h
 
-#include "VORBaseUnknown.h"
-#include "VORMetaClass.h"
 #include "VORRshItfExport.h"
+#include "VORRshRuntimeBinding.h"
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -66,6 +66,29 @@ private:                                                                        
   static VORMetaClass* meta_object;                                                            \
                                                                                                \
 public:
+
+namespace VORRshDetail {
+/// A handle of the runtime is one pointer, the object it holds (or null); the framework's
+/// handles read and write it by that layout, never by a member name of the runtime's.
+static_assert(sizeof(VORBaseUnknown_var) == sizeof(VORBaseUnknown*),
+              "the runtime's VORBaseUnknown_var must be exactly one pointer");
+
+/// The pointer `iHandle` holds, read by its layout; no reference is taken.
+inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
+  VORBaseUnknown* held = nullptr;
+  std::memcpy(static_cast<void*>(&held), static_cast<const void*>(&iHandle), sizeof held);
+  return held;
+}
+
+/// Overwrites the pointer `ioHandle` holds, by its layout: no reference is taken on `iHeld` and
+/// none is given back on the former pointer (the caller accounts for both).
+inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) noexcept {
+  std::memcpy(static_cast<void*>(&ioHandle), static_cast<const void*>(&iHeld), sizeof iHeld);
+}
+
+/// An empty runtime handle: built from a null root pointer, which takes no reference.
+inline constexpr VORBaseUnknown* kEmpty = nullptr;
+}  // namespace VORRshDetail
 
 /// The out-parameter that a handle's Put() gives: it converts to `Itf*&` and to `Itf**` for the
 /// operation to write into, and at the end of the full expression the handle adopts what was
@@ -118,28 +141,36 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
   class Itf##_var : public VORBaseUnknown_var {                                                 \
   public:                                                                                       \
     /** An empty handle. */                                                                     \
-    Itf##_var() noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }                          \
+    Itf##_var() noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) { __CastTo(nullptr); }      \
     /** An empty handle. */                                                                     \
-    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }            \
+    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {             \
+      __CastTo(nullptr);                                                                        \
+    }                                                                                           \
     /** Holds `iInterface` itself, taking one reference (AddRef's it); no cast. */              \
     Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {}                     \
     /** Holds `iObject`'s implementation of the interface, found by QueryInterface (one         \
         reference, the one the query gave), or nothing when the object is null or lacks it. */  \
-    explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var() { __CastTo(iObject); }   \
+    explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var(VORRshDetail::kEmpty) {    \
+      __CastTo(iObject);                                                                        \
+    }                                                                                           \
     /** Holds the implementation of the interface of the object behind a handle of another      \
         interface (QueryInterface, one reference), or nothing. */                               \
     template <class Other,                                                                      \
               class = std::enable_if_t<std::is_base_of_v<VORBaseUnknown_var, Other> &&          \
                                        !std::is_same_v<Other, Itf##_var>>>                      \
-    explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var() {                            \
+    explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var(VORRshDetail::kEmpty) {        \
       __CastTo(iOther.Get());                                                                   \
     }                                                                                           \
     /** A second handle on the same implementation: one more reference. */                      \
-    Itf##_var(const Itf##_var& iOther) noexcept : VORBaseUnknown_var(iOther) {                  \
-      __CastTo(iOther._Pointer);                                                                \
+    Itf##_var(const Itf##_var& iOther) noexcept                                                 \
+        : VORBaseUnknown_var(VORRshDetail::HeldPointer(iOther)) {                               \
+      __CastTo(VORRshDetail::HeldPointer(iOther));                                              \
     }                                                                                           \
     /** Takes over the other handle's reference (no counting); the other is left empty. */      \
-    Itf##_var(Itf##_var&& iOther) noexcept : VORBaseUnknown_var(std::move(iOther)) {}           \
+    Itf##_var(Itf##_var&& iOther) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {         \
+      VORRshDetail::SetHeldPointer(*this, VORRshDetail::HeldPointer(iOther));                   \
+      VORRshDetail::SetHeldPointer(iOther, nullptr);                                            \
+    }                                                                                           \
     /** Holds the other handle's implementation: AddRef's it, then releases the former one. */  \
     Itf##_var& operator=(const Itf##_var& iOther) noexcept {                                    \
       VORBaseUnknown_var::operator=(iOther);                                                    \
@@ -147,36 +178,37 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                           \
     /** Takes over the other handle's reference and releases the former one. */                 \
     Itf##_var& operator=(Itf##_var&& iOther) noexcept {                                         \
-      VORBaseUnknown_var::operator=(std::move(iOther));                                         \
+      if (this != &iOther) Attach(iOther.Detach());                                             \
       return *this;                                                                             \
     }                                                                                           \
     /** Holds `iInterface` itself: AddRef's it, then releases the former one. */                \
     Itf##_var& operator=(Itf* iInterface) noexcept {                                            \
-      VORBaseUnknown_var::operator=(iInterface);                                                \
+      if (iInterface) iInterface->AddRef();                                                     \
+      Attach(iInterface);                                                                       \
       return *this;                                                                             \
     }                                                                                           \
     /** Gives back the held reference (through ~VORBaseUnknown_var). */                         \
     ~Itf##_var() = default;                                                                     \
     /** The held interface pointer, null when empty; no reference is taken. */                  \
-    Itf* Get() const noexcept { return static_cast<Itf*>(_Pointer); }                           \
+    Itf* Get() const noexcept { return static_cast<Itf*>(VORRshDetail::HeldPointer(*this)); }   \
     /** The held interface; the handle must not be empty. */                                    \
     Itf* operator->() const noexcept { return Get(); }                                          \
     /** The held interface; the handle must not be empty. */                                    \
     Itf& operator*() const noexcept { return *Get(); }                                          \
     /** True when the handle holds an interface. */                                             \
-    explicit operator bool() const noexcept { return _Pointer != nullptr; }                     \
+    explicit operator bool() const noexcept { return Get() != nullptr; }                        \
     /** Adopts `iInterface` WITHOUT AddRef (the handle now owns the reference the caller        \
         held), then releases the former interface. */                                           \
     void Attach(Itf* iInterface) noexcept {                                                     \
-      VORBaseUnknown* former = _Pointer;                                                        \
-      _Pointer = iInterface;                                                                    \
+      VORBaseUnknown* former = VORRshDetail::HeldPointer(*this);                                \
+      VORRshDetail::SetHeldPointer(*this, iInterface);                                          \
       if (former) former->Release();                                                            \
     }                                                                                           \
     /** Hands the held reference out WITHOUT Release: the caller now owns it; the handle is     \
         left empty. Null when the handle was empty. */                                          \
     [[nodiscard]] Itf* Detach() noexcept {                                                      \
       Itf* held = Get();                                                                        \
-      _Pointer = nullptr;                                                                       \
+      VORRshDetail::SetHeldPointer(*this, nullptr);                                             \
       return held;                                                                              \
     }                                                                                           \
     /** Releases the held reference, if any, and leaves the handle empty. */                    \
@@ -192,11 +224,11 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
         taken. Objects reached through different pointers compare unequal: see                  \
         VORRshIsSameObject. */                                                                  \
     friend bool operator==(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
-      return iLeft._Pointer == iRight._Pointer;                                                 \
+      return iLeft.Get() == iRight.Get();                                                       \
     }                                                                                           \
     /** True when the handles hold different pointers. */                                       \
     friend bool operator!=(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
-      return iLeft._Pointer != iRight._Pointer;                                                 \
+      return iLeft.Get() != iRight.Get();                                                       \
     }                                                                                           \
     /** True when the handle holds `iInterface` (both null included). */                        \
     friend bool operator==(const Itf##_var& iHandle, const Itf* iInterface) noexcept {          \
@@ -216,19 +248,19 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                           \
     /** True when the handle is empty. */                                                       \
     friend bool operator==(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
-      return iHandle._Pointer == nullptr;                                                       \
+      return iHandle.Get() == nullptr;                                                          \
     }                                                                                           \
     /** True when the handle is empty. */                                                       \
     friend bool operator==(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
-      return iHandle._Pointer == nullptr;                                                       \
+      return iHandle.Get() == nullptr;                                                          \
     }                                                                                           \
     /** True when the handle holds an interface. */                                             \
     friend bool operator!=(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
-      return iHandle._Pointer != nullptr;                                                       \
+      return iHandle.Get() != nullptr;                                                          \
     }                                                                                           \
     /** True when the handle holds an interface. */                                             \
     friend bool operator!=(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
-      return iHandle._Pointer != nullptr;                                                       \
+      return iHandle.Get() != nullptr;                                                          \
     }                                                                                           \
                                                                                                 \
   private:                                                                                      \

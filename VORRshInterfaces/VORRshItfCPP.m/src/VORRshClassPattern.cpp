@@ -23,8 +23,8 @@ VORMetaClass* ClaimMark() noexcept { return reinterpret_cast<VORMetaClass*>(&gCl
 VORMetaClass* MakeInterfaceMetaObject(const GUID& iIID, const char* iName) {
   // The class-level operator new yields null instead of throwing; a throwing constructor has the
   // storage given back by the new-expression itself.
-  std::unique_ptr<VORMetaClass> created(
-      new VORMetaClass(&iIID, iName, VORBaseUnknown::MetaObject(), nullptr, VORTypeInterface));
+  std::unique_ptr<VORMetaClass> created(new VORMetaClass(&iIID, iName, VORBaseUnknown::MetaObject(),
+                                                         nullptr, VORRshRuntime::kInterfaceClass));
   if (!created) throw std::bad_alloc();
   // Named before it is filed, so that whoever reads the dictionary finds it whole; filing is the
   // last step that can fail, so a failed request has filed nothing.
@@ -68,8 +68,9 @@ VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName, VORMetaC
   std::atomic_ref<VORMetaClass*> slot(ioSlot);
   if (VORMetaClass* existing = slot.load(std::memory_order_acquire)) return existing;
   // The runtime keeps one descriptor per name, so racing first requests store the same pointer.
-  VORMetaClass* retrieved = fct_RetrieveMetaObject(iName, VORTypeImplementation, iBase(), "VORNull",
-                                                   kFrameworkName, iInstanceSize);
+  VORMetaClass* retrieved =
+      fct_RetrieveMetaObject(iName, VORRshRuntime::kImplementationClass, iBase(), "VORNull",
+                             kFrameworkName, iInstanceSize);
   slot.store(retrieved, std::memory_order_release);
   return retrieved;
 }

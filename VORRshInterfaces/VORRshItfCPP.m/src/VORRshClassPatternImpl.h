@@ -50,37 +50,37 @@ VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName, VORMetaC
 }  // namespace VORRshDetail
 
 /// Defines an identified interface's identifier, descriptor, members and handle cast.
-#define VORRSH_DEFINE_INTERFACE(Itf, IdText)                                \
-  constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText);               \
-  VORMetaClass* Itf::meta_object = nullptr;                                 \
-  Itf::Itf() : VORBaseUnknown() {}                                          \
-  Itf::Itf(const Itf&) = default;                                           \
-  Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}                      \
-  Itf::~Itf() = default;                                                    \
-  Itf& Itf::operator=(const Itf&) = default;                                \
-  Itf& Itf::operator=(Itf&& iSource) {                                      \
-    VORBaseUnknown::operator=(iSource);                                     \
-    return *this;                                                           \
-  }                                                                         \
-  VORMetaClass* Itf::MetaObject() {                                         \
-    return VORRshDetail::InterfaceMetaObject(meta_object, IID_##Itf, #Itf); \
-  }                                                                         \
-  const GUID& Itf::ClassId() { return MetaObject()->GetClassId(); }         \
-  const char* Itf::ClassName() { return MetaObject()->GetName(); }          \
+#define VORRSH_DEFINE_INTERFACE(Itf, IdText)                                        \
+  constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText);                       \
+  VORMetaClass* Itf::meta_object = nullptr;                                         \
+  Itf::Itf() : VORBaseUnknown() {}                                                  \
+  Itf::Itf(const Itf&) = default;                                                   \
+  Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}                              \
+  Itf::~Itf() = default;                                                            \
+  Itf& Itf::operator=(const Itf&) = default;                                        \
+  Itf& Itf::operator=(Itf&& iSource) {                                              \
+    VORBaseUnknown::operator=(iSource);                                             \
+    return *this;                                                                   \
+  }                                                                                 \
+  VORMetaClass* Itf::MetaObject() {                                                 \
+    return VORRshDetail::InterfaceMetaObject(meta_object, IID_##Itf, #Itf);         \
+  }                                                                                 \
+  const GUID& Itf::ClassId() { return VORRshRuntime::ClassIdOf(MetaObject()); }     \
+  const char* Itf::ClassName() { return VORRshRuntime::ClassNameOf(MetaObject()); } \
   void Itf##_var::__CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }
 
 /// Defines the class-identity members of a class known by name, whose base class is `Base`.
-#define VORRSH_DEFINE_NAMED_CLASS(Cls, Base)                                   \
-  VORMetaClass* Cls::meta_object = nullptr;                                    \
-  VORMetaClass* Cls::MetaObject() {                                            \
-    return VORRshDetail::NamedMetaObject(meta_object, #Cls, &Base::MetaObject, \
-                                         static_cast<int>(sizeof(Cls)));       \
-  }                                                                            \
-  const GUID& Cls::ClassId() { return MetaObject()->GetClassId(); }            \
-  const char* Cls::ClassName() { return MetaObject()->GetName(); }             \
-  VORBaseUnknown* Cls::CreateItself() { return nullptr; }                      \
-  VORMetaClass* Cls::GetMetaObject() const { return MetaObject(); }            \
-  const char* Cls::IsA() const { return ClassName(); }                         \
+#define VORRSH_DEFINE_NAMED_CLASS(Cls, Base)                                        \
+  VORMetaClass* Cls::meta_object = nullptr;                                         \
+  VORMetaClass* Cls::MetaObject() {                                                 \
+    return VORRshDetail::NamedMetaObject(meta_object, #Cls, &Base::MetaObject,      \
+                                         static_cast<int>(sizeof(Cls)));            \
+  }                                                                                 \
+  const GUID& Cls::ClassId() { return VORRshRuntime::ClassIdOf(MetaObject()); }     \
+  const char* Cls::ClassName() { return VORRshRuntime::ClassNameOf(MetaObject()); } \
+  VORBaseUnknown* Cls::CreateItself() { return nullptr; }                           \
+  VORMetaClass* Cls::GetMetaObject() const { return MetaObject(); }                 \
+  const char* Cls::IsA() const { return ClassName(); }                              \
   int Cls::IsAKindOf(const char* iClassName) const { return MetaObject()->IsAKindOf(iClassName); }
 
 #endif
