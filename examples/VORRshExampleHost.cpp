@@ -101,7 +101,8 @@ using Entry = int (*)();
 /// The module's entry of that name; null, after saying so, when it has none.
 Entry FindEntry(void* iModule, const char* iName, const std::string& iLoaded) {
   auto entry = reinterpret_cast<Entry>(Symbol(iModule, iName));
-  if (!entry) std::fprintf(stderr, "VORRshExampleHost: %s has no entry %s\n", iLoaded.c_str(), iName);
+  if (!entry)
+    std::fprintf(stderr, "VORRshExampleHost: %s has no entry %s\n", iLoaded.c_str(), iName);
   return entry;
 }
 
@@ -174,9 +175,10 @@ int main(int argc, char** argv) {
   const int shown = show();
 #if defined(VORRSH_EXAMPLE_STANDIN_INSPECTION)
   const bool factoryAfter = VORStandIn::FindMetaObject("VORIRshShaderFactory") != nullptr;
-  std::printf("  The stand-in knew a descriptor named VORIRshShaderFactory before that request: %s;"
-              " after it: %s.\n\n",
-              factoryBefore ? "yes" : "no", factoryAfter ? "yes" : "no");
+  std::printf(
+      "  The stand-in knew a descriptor named VORIRshShaderFactory before that request: %s;"
+      " after it: %s.\n\n",
+      factoryBefore ? "yes" : "no", factoryAfter ? "yes" : "no");
   std::fflush(stdout);
 #endif
   const int ran = run();

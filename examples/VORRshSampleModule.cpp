@@ -314,9 +314,8 @@ void Show(const char* iOperation, std::initializer_list<Tag> iTags, const std::s
 std::string TextOf(const GUID& iId) {
   char text[40];
   std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                static_cast<unsigned>(iId.Data1), iId.Data2, iId.Data3, iId.Data4[0],
-                iId.Data4[1], iId.Data4[2], iId.Data4[3], iId.Data4[4], iId.Data4[5],
-                iId.Data4[6], iId.Data4[7]);
+                static_cast<unsigned>(iId.Data1), iId.Data2, iId.Data3, iId.Data4[0], iId.Data4[1],
+                iId.Data4[2], iId.Data4[3], iId.Data4[4], iId.Data4[5], iId.Data4[6], iId.Data4[7]);
   return text;
 }
 

@@ -65,16 +65,29 @@ def _dynamic_class(root):
     return dynamic if name else None
 
 
+_functions = {}
+
+
+def _forget_functions(*_):
+    _functions.clear()
+
+
+# Code addresses change with the files loaded: the names found are kept until then.
+gdb.events.new_objfile.connect(_forget_functions)
+gdb.events.clear_objfiles.connect(_forget_functions)
+
+
 def _function_at(address):
     """The name of the function that starts at the address ("X::AddRef()"), or None."""
-    try:
-        text = gdb.execute("info symbol 0x%x" % address, to_string=True)
-    except gdb.error:
-        return None
-    name = text.split(" in section ")[0].strip()
-    if not name or name.startswith("No symbol") or " + " in name:
-        return None
-    return name
+    if address not in _functions:
+        try:
+            text = gdb.execute("info symbol 0x%x" % address, to_string=True)
+        except gdb.error:
+            text = ""
+        name = text.split(" in section ")[0].strip()
+        unknown = not name or name.startswith("No symbol") or " + " in name
+        _functions[address] = None if unknown else name
+    return _functions[address]
 
 
 def _counts_through_root(root):
