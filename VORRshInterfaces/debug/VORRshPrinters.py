@@ -90,19 +90,33 @@ def _function_at(address):
     return _functions[address]
 
 
+def _root_add_ref():
+    """The address of the root class's AddRef: the second operation slot of the root's own table
+    (after the offset to the top and the type information of the C++ ABI's table), or None."""
+    if "root" not in _functions:
+        try:
+            _functions["root"] = int(gdb.parse_and_eval(
+                "((void**)&'vtable for VORBaseUnknown')[3]"))
+        except gdb.error:
+            _functions["root"] = None
+    return _functions["root"]
+
+
 def _counts_through_root(root):
     """True when the object's AddRef is the root class's own (so the root's counter is its count),
     False when its class counts on its own, None when it cannot be told. AddRef is the second
-    slot of every COM object's table of operations, whatever the compiler."""
+    slot of every COM object's table of operations."""
     try:
         table = root.cast(gdb.lookup_type("void").pointer().pointer()).dereference()
         slot = int(table.cast(gdb.lookup_type("void").pointer().pointer())[1])
     except gdb.error:
         return None
+    root_add_ref = _root_add_ref()
+    if root_add_ref is not None:
+        return slot == root_add_ref
+    # Without the root's table, only the function's own name can tell.
     name = _function_at(slot)
-    if name is None:
-        return None
-    return name.replace(" ", "") == "VORBaseUnknown::AddRef()"
+    return True if name is not None and name.replace(" ", "") == "VORBaseUnknown::AddRef()" else None
 
 
 def _registered_printers():
