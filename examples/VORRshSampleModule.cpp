@@ -22,6 +22,9 @@ namespace {
 
 using Tag = VORIRshParameterPrivate::Tag;
 
+/// True when two identifiers are equal, compared as the 128 bits they are.
+bool SameId(const GUID& iA, const GUID& iB) { return std::memcmp(&iA, &iB, sizeof(GUID)) == 0; }
+
 /// Parameters alive, to show at the end that the tables and handles gave every reference back.
 int gLiveParameters = 0;
 
@@ -41,9 +44,9 @@ public:
   /// The parameter itself, its private side when it has one, or the identity; one reference.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (!ppv) return E_POINTER;
-    if (VORIsEqualGUID(iid, IID_VORIRshParameter)) {
+    if (SameId(iid, IID_VORIRshParameter)) {
       *ppv = static_cast<VORIRshParameter*>(this);
-    } else if (_WithPrivate && VORIsEqualGUID(iid, IID_VORIRshParameterPrivate)) {
+    } else if (_WithPrivate && SameId(iid, IID_VORIRshParameterPrivate)) {
       *ppv = static_cast<VORIRshParameterPrivate*>(&_Private);
     } else {
       return VORBaseUnknown::QueryInterface(iid, ppv);
@@ -142,7 +145,7 @@ public:
   using VORBaseUnknown::QueryInterface;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (!ppv) return E_POINTER;
-    if (!VORIsEqualGUID(iid, IID_VORIRshShader)) return VORBaseUnknown::QueryInterface(iid, ppv);
+    if (!SameId(iid, IID_VORIRshShader)) return VORBaseUnknown::QueryInterface(iid, ppv);
     *ppv = static_cast<VORIRshShader*>(this);
     AddRef();
     return S_OK;
@@ -318,8 +321,6 @@ std::string TextOf(const GUID& iId) {
                 iId.Data4[2], iId.Data4[3], iId.Data4[4], iId.Data4[5], iId.Data4[6], iId.Data4[7]);
   return text;
 }
-
-bool SameId(const GUID& iA, const GUID& iB) { return std::memcmp(&iA, &iB, sizeof(GUID)) == 0; }
 
 }  // namespace
 
