@@ -1,14 +1,21 @@
-// The example host: loads the VORRshItf library as the host application does, calls its marker
-// and prints the object model's dictionary in filing order. Then it loads the sample module, a
-// module of the host's own that implements a small shader, and calls its entry, which reads the
-// shader's parameters with the library's readers and prints the tables and the tag queries.
+// The example host: loads the VORRshItf library as the host application does and calls its
+// marker. Where the runtime is the stand-in (VORRSH_EXAMPLE_STANDIN_INSPECTION), it also prints
+// the object model's dictionary in filing order, which only the stand-in lets a program read.
+// Then it loads the sample module, a module of the host's own, and calls its two entries: the
+// first names every interface through the framework's own statics and asks for the shader
+// factory's descriptor; the second implements a small shader, reads its parameters with the
+// library's readers and prints the tables and the tag queries. Everything but the dictionary is
+// what any runtime keeping the object model's contract shows.
 //
 // Usage: VORRshExampleHost [path of the library [path of the sample module]]
 // Without paths, each is looked for beside the program and in ../lib.
-#include "VORStandIn.h"
+#if defined(VORRSH_EXAMPLE_STANDIN_INSPECTION)
+#  include "VORStandIn.h"
+
+#  include <set>
+#endif
 
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -88,24 +95,20 @@ void* LoadFirst(const std::vector<std::string>& iCandidates, const char* iWhat,
   return nullptr;
 }
 
-}  // namespace
+/// An entry of a module: no argument, 0 for success.
+using Entry = int (*)();
 
-int main(int argc, char** argv) {
-  std::string loaded;
-  void* library = LoadFirst(Candidates(argc, argv, 1, VORRSH_LIBRARY_FILE_NAME), "library", loaded);
-  if (!library) return 1;
+/// The module's entry of that name; null, after saying so, when it has none.
+Entry FindEntry(void* iModule, const char* iName, const std::string& iLoaded) {
+  auto entry = reinterpret_cast<Entry>(Symbol(iModule, iName));
+  if (!entry)
+    std::fprintf(stderr, "VORRshExampleHost: %s has no entry %s\n", iLoaded.c_str(), iName);
+  return entry;
+}
 
-  auto marker = reinterpret_cast<int (*)()>(Symbol(library, "ORVANTE_KIPA2_INTERNAL_VORRshItf"));
-  if (!marker) {
-    std::fprintf(stderr, "VORRshExampleHost: %s has no marker export\n", loaded.c_str());
-    return 1;
-  }
-  std::printf("Loaded %s\n", loaded.c_str());
-  std::printf("ORVANTE_KIPA2_INTERNAL_VORRshItf() = %d\n", marker());
-  std::printf(
-      "  The library's marker export: a host looks it up by this plain name to tell that the\n"
-      "  file it loaded is VORRshItf, and calls it; it returns 1 and does nothing else.\n\n");
-
+#if defined(VORRSH_EXAMPLE_STANDIN_INSPECTION)
+/// The stand-in's dictionary in filing order, and how loading the library filled it.
+void PrintDictionary() {
   const auto entries = VORStandIn::DictionaryEntries();
   std::printf("Dictionary, in filing order (%zu entries):\n", entries.size());
   std::printf("  %-3s %-30s %-40s %-18s %s\n", "#", "class", "identifier", "framework", "filed by");
@@ -130,18 +133,54 @@ int main(int argc, char** argv) {
       "  (%zu entries). The shader factory, known by name, and the notification and event classes\n"
       "  are not filed: their descriptors are created on first use.\n",
       entries.size(), classes.size(), byAddDictionary, entries.size() - byAddDictionary);
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string loaded;
+  void* library = LoadFirst(Candidates(argc, argv, 1, VORRSH_LIBRARY_FILE_NAME), "library", loaded);
+  if (!library) return 1;
+
+  auto marker = reinterpret_cast<int (*)()>(Symbol(library, "ORVANTE_KIPA2_INTERNAL_VORRshItf"));
+  if (!marker) {
+    std::fprintf(stderr, "VORRshExampleHost: %s has no marker export\n", loaded.c_str());
+    return 1;
+  }
+  std::printf("Loaded %s\n", loaded.c_str());
+  std::printf("ORVANTE_KIPA2_INTERNAL_VORRshItf() = %d\n", marker());
+  std::printf(
+      "  The library's marker export: a host looks it up by this plain name to tell that the\n"
+      "  file it loaded is VORRshItf, and calls it; it returns 1 and does nothing else.\n\n");
+
+#if defined(VORRSH_EXAMPLE_STANDIN_INSPECTION)
+  PrintDictionary();
+  const bool factoryBefore = VORStandIn::FindMetaObject("VORIRshShaderFactory") != nullptr;
+#else
+  std::printf(
+      "The object model's dictionary is the runtime's own: its contract files the entries but\n"
+      "gives no way to list them. The sample module below asks the framework's own statics.\n");
+#endif
 
   // The sample module uses the library already loaded: the loader finds it by name.
   void* sample =
       LoadFirst(Candidates(argc, argv, 2, VORRSH_SAMPLE_MODULE_FILE_NAME), "sample module", loaded);
   if (!sample) return 1;
-  auto run = reinterpret_cast<int (*)()>(Symbol(sample, "VORRshSampleModuleRun"));
-  if (!run) {
-    std::fprintf(stderr, "VORRshExampleHost: %s has no entry VORRshSampleModuleRun\n",
-                 loaded.c_str());
-    return 1;
-  }
+  const Entry show = FindEntry(sample, "VORRshSampleModuleShowInterfaces", loaded);
+  const Entry run = FindEntry(sample, "VORRshSampleModuleRun", loaded);
+  if (!show || !run) return 1;
   std::printf("\nLoaded %s\n\n", loaded.c_str());
   std::fflush(stdout);
-  return run();
+  const int shown = show();
+#if defined(VORRSH_EXAMPLE_STANDIN_INSPECTION)
+  const bool factoryAfter = VORStandIn::FindMetaObject("VORIRshShaderFactory") != nullptr;
+  std::printf(
+      "  The stand-in knew a descriptor named VORIRshShaderFactory before that request: %s;"
+      " after it: %s.\n\n",
+      factoryBefore ? "yes" : "no", factoryAfter ? "yes" : "no");
+  std::fflush(stdout);
+#endif
+  const int ran = run();
+  return shown != 0 ? shown : ran;
 }

@@ -1,11 +1,13 @@
-// A sample module of the host: it implements a small shader with a handful of parameters, reads
-// them with the framework's parameter readers and prints what they answer. The example host loads
-// it after VORRshItf and calls its one entry, VORRshSampleModuleRun.
-#include "VORRshReaderParameterCollectionByName.h"
-#include "VORRshReaderParameterCollectionByTag.h"
+// A sample module of the host: it names the framework's interfaces through their own statics,
+// implements a small shader with a handful of parameters, reads them with the framework's
+// parameter readers and prints what they answer. The example host loads it after VORRshItf and
+// calls its two entries, VORRshSampleModuleShowInterfaces and VORRshSampleModuleRun.
+#include "VORRshInterfaceTable.h"
+#include "VORRshInterfaces.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@
 namespace {
 
 using Tag = VORIRshParameterPrivate::Tag;
+
+/// True when two identifiers are equal, compared as the 128 bits they are.
+bool SameId(const GUID& iA, const GUID& iB) { return std::memcmp(&iA, &iB, sizeof(GUID)) == 0; }
 
 /// Parameters alive, to show at the end that the tables and handles gave every reference back.
 int gLiveParameters = 0;
@@ -39,9 +44,9 @@ public:
   /// The parameter itself, its private side when it has one, or the identity; one reference.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (!ppv) return E_POINTER;
-    if (VORIsEqualGUID(iid, IID_VORIRshParameter)) {
+    if (SameId(iid, IID_VORIRshParameter)) {
       *ppv = static_cast<VORIRshParameter*>(this);
-    } else if (_WithPrivate && VORIsEqualGUID(iid, IID_VORIRshParameterPrivate)) {
+    } else if (_WithPrivate && SameId(iid, IID_VORIRshParameterPrivate)) {
       *ppv = static_cast<VORIRshParameterPrivate*>(&_Private);
     } else {
       return VORBaseUnknown::QueryInterface(iid, ppv);
@@ -140,7 +145,7 @@ public:
   using VORBaseUnknown::QueryInterface;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (!ppv) return E_POINTER;
-    if (!VORIsEqualGUID(iid, IID_VORIRshShader)) return VORBaseUnknown::QueryInterface(iid, ppv);
+    if (!SameId(iid, IID_VORIRshShader)) return VORBaseUnknown::QueryInterface(iid, ppv);
     *ppv = static_cast<VORIRshShader*>(this);
     AddRef();
     return S_OK;
@@ -308,7 +313,60 @@ void Show(const char* iOperation, std::initializer_list<Tag> iTags, const std::s
   std::printf("  %-48s -> %s\n", query.c_str(), iAnswer.c_str());
 }
 
+/// An identifier in its registry text form, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}".
+std::string TextOf(const GUID& iId) {
+  char text[40];
+  std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                static_cast<unsigned>(iId.Data1), iId.Data2, iId.Data3, iId.Data4[0], iId.Data4[1],
+                iId.Data4[2], iId.Data4[3], iId.Data4[4], iId.Data4[5], iId.Data4[6], iId.Data4[7]);
+  return text;
+}
+
 }  // namespace
+
+/// Prints what the framework's own statics answer for every identified interface (ClassName(),
+/// ClassId(), checked against the interface's name and its exported IID_ constant), then asks
+/// for the shader factory's descriptor, which the runtime creates on this first request.
+/// Returns 0 when every answer is the expected one.
+VORRSH_SAMPLE_ENTRY int VORRshSampleModuleShowInterfaces() {
+  struct Interface {
+    const char* Name;
+    const char* (*ClassName)();
+    const GUID& (*ClassId)();
+    const GUID& Constant;
+  };
+#define VORRSH_SAMPLE_INTERFACE(Itf, Text) {#Itf, &Itf::ClassName, &Itf::ClassId, IID_##Itf},
+  const Interface interfaces[] = {VORRSH_IDENTIFIED_INTERFACES(VORRSH_SAMPLE_INTERFACE)};
+#undef VORRSH_SAMPLE_INTERFACE
+  std::printf("Interfaces, through their own statics ClassName() and ClassId():\n");
+  std::printf("  %-3s %-30s %-40s %s\n", "#", "ClassName()", "ClassId()", "as declared");
+  int index = 0;
+  int agreeing = 0;
+  for (const Interface& itf : interfaces) {
+    const bool agrees =
+        std::strcmp(itf.ClassName(), itf.Name) == 0 && SameId(itf.ClassId(), itf.Constant);
+    agreeing += agrees ? 1 : 0;
+    std::printf("  %-3d %-30s %-40s %s\n", ++index, itf.ClassName(), TextOf(itf.ClassId()).c_str(),
+                agrees ? "yes" : "NO");
+  }
+  std::printf(
+      "  %d of %d descriptors carry their interface's own name and the identifier its IID_\n"
+      "  constant holds: loading the library created them (one registration per interface).\n\n",
+      agreeing, index);
+
+  VORMetaClass* const factory = VORIRshShaderFactory::MetaObject();
+  const bool same = factory != nullptr && VORIRshShaderFactory::MetaObject() == factory;
+  const bool named = std::strcmp(VORIRshShaderFactory::ClassName(), "VORIRshShaderFactory") == 0 &&
+                     factory != nullptr && factory->IsAKindOf("VORIRshShaderFactory") != 0;
+  std::printf("Shader factory, known by name: %s\n  identifier %s (the runtime's)\n",
+              VORIRshShaderFactory::ClassName(), TextOf(VORIRshShaderFactory::ClassId()).c_str());
+  std::printf(
+      "  Its descriptor is not registered at load: the runtime creates it on the first request\n"
+      "  (this one) and gives the same descriptor again on the next: %s.\n\n",
+      same && named ? "yes" : "NO");
+  std::fflush(stdout);
+  return agreeing == index && same && named ? 0 : 1;
+}
 
 /// Builds the sample shader, reads it into a name table and a tag table, asks the five tag
 /// queries and prints everything. Returns 0 when every parameter was freed at the end.

@@ -1,5 +1,6 @@
-// A small program for the debugger views' test: it builds one value of every kind the views show
-// and stops in DebugViewsReady, where the test's GDB session prints them.
+// A small program for the debugger views' tests: it builds one value of every kind the views show
+// (a handle on an object counted by the root and one on an object that counts on its own among
+// them) and stops in DebugViewsReady, where the tests' GDB sessions print them.
 #include "VORRshInterfaces.h"
 #include "VORTestKit.h"
 
@@ -8,30 +9,53 @@
 /// A parameter object of the program's own, counted by VORBaseUnknown.
 class GlossParameter final : public vortest::UnimplementedParameter<> {};
 
-/// Where the debugger stops; the values are in the caller's frame.
-extern "C" __attribute__((noinline)) void DebugViewsReady() {
-  std::puts("views ready");  // keeps the call from being folded away
+/// A parameter object that counts its references itself; the root's counter stays at 1.
+class OwnCountedParameter final : public vortest::UnimplementedParameter<> {
+public:
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++_Count; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG count = --_Count;
+    if (count == 0) delete this;
+    return count;
+  }
+
+private:
+  ULONG _Count = 1;
+};
+
+/// Where the debugger stops; the values are in the caller's frame. Prints the objects'
+/// addresses, which the views must show.
+extern "C" __attribute__((noinline)) void DebugViewsReady(const void* iGloss, const void* iOwn) {
+  std::printf("views ready: gloss %p, own %p\n", iGloss, iOwn);
+  std::fflush(stdout);
 }
 
 int main() {
   auto* gloss = new GlossParameter;  // one reference, the program's
   VORIRshParameter_var held(gloss);  // two
   VORIRshParameter_var empty;
+  auto* own = new OwnCountedParameter;  // one reference, the program's
+  VORIRshParameter_var counted(own);    // two, in the object's own counter
+  counted = own;                        // still two: assigning the same object
   VORListValVORIRshParameter_var handles;
   handles.Append(held);  // three
   handles.Append(empty);
   VORListPtrVORIRshParameter pointers;
   pointers.Append(gloss);
   pointers.Append(nullptr);
+  VORRshModelNotificationParameterIntegral2Changed resized(640, 480, 1280, 720);
+  VORRshModelNotificationShaderParameterChanged forwarded(*gloss, &resized);
+#if defined(VORRSH_DEBUG_VIEWS_STANDIN)
+  // Values that only the stand-in's views show: strings made with the stand-in's constructors.
   VORString name("gloss");
   VORUnicodeString title(u"Glanz \u00e9t\u00e9");
   VORUnicodeString moved(u"moved away");
   VORUnicodeString target(std::move(moved));
-  VORRshModelNotificationParameterIntegral2Changed resized(640, 480, 1280, 720);
   VORRshModelNotificationParameterTextChanged renamed(VORUnicodeString(u"old"),
                                                       VORUnicodeString(u"new"));
-  VORRshModelNotificationShaderParameterChanged forwarded(*gloss, &resized);
-  DebugViewsReady();
+#endif
+  DebugViewsReady(static_cast<VORIRshParameter*>(gloss), static_cast<VORIRshParameter*>(own));
+  own->Release();
   gloss->Release();
   return 0;
 }

@@ -1,0 +1,6 @@
+print pointers
+print name
+print title
+print target
+print moved
+print renamed
