@@ -39,14 +39,27 @@ text_seconds=$((seconds / 3))
 list_seconds=$((seconds - text_seconds))
 [ "$list_seconds" -lt 1 ] && list_seconds=1
 
+# A failing input (crash-*, leak-*, timeout-*) stays in the build tree and is shown in hex, so
+# that the log carries it; replay it with build/fuzz/bin/<target> <file>.
+artifacts=build/fuzz/artifacts
+mkdir -p "$artifacts"
+
 # run_fuzzer <target> <seconds> <seed corpus> [libFuzzer options...]
 run_fuzzer() {
-  local target="$1" time="$2" seeds="$3"
+  local target="$1" time="$2" seeds="$3" input
   shift 3
   mkdir -p "$work/$target"
+  rm -f "$artifacts/$target-"*
   echo "Running $target for ${time} s"
-  "build/fuzz/bin/$target" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$work/$target-" "$@" "$work/$target" "$seeds"
+  if ! "build/fuzz/bin/$target" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$@" "$work/$target" "$seeds"; then
+    for input in "$artifacts/$target-"*; do
+      [ -e "$input" ] || continue
+      echo "$target: failing input kept as $input ($(wc -c <"$input") bytes):"
+      od -A x -t x1z -v "$input"
+    done
+    return 1
+  fi
   echo "$target: no failure in ${time} s"
 }
 
