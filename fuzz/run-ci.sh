@@ -4,7 +4,8 @@
 # any crash, leak, sanitizer report or model mismatch.
 #
 #   fuzz/run-ci.sh [seconds]      default 90, at most 120: the time of all targets together,
-#                                 two thirds for the lists, one third for the text conversions
+#                                 half for the handle lists, a sixth for the pointer lists and
+#                                 the int collection, a third for the text conversions
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --preset fuzz
-cmake --build --preset fuzz --target VORRshListFuzzer VORRshTextFuzzer
+cmake --build --preset fuzz --target VORRshListFuzzer VORRshCollectionFuzzer VORRshTextFuzzer
 
 # New inputs go to a scratch corpus; the checked-in seeds stay as they are.
 work="$(mktemp -d)"
@@ -36,7 +37,9 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 text_seconds=$((seconds / 3))
 [ "$text_seconds" -lt 1 ] && text_seconds=1
-list_seconds=$((seconds - text_seconds))
+collection_seconds=$((seconds / 6))
+[ "$collection_seconds" -lt 1 ] && collection_seconds=1
+list_seconds=$((seconds - text_seconds - collection_seconds))
 [ "$list_seconds" -lt 1 ] && list_seconds=1
 
 # A failing input (crash-*, leak-*, timeout-*) stays in the build tree and is shown in hex, so
@@ -64,4 +67,5 @@ run_fuzzer() {
 }
 
 run_fuzzer VORRshListFuzzer "$list_seconds" fuzz/corpus/lists -max_len=512
+run_fuzzer VORRshCollectionFuzzer "$collection_seconds" fuzz/corpus/collections -max_len=512
 run_fuzzer VORRshTextFuzzer "$text_seconds" fuzz/corpus/text -max_len=256
