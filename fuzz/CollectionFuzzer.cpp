@@ -48,7 +48,8 @@ private:
   // Distinct pointers that are never dereferenced, and null.
   static Element Token(int iIndex) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-    return iIndex == 0 ? nullptr : reinterpret_cast<Element>(static_cast<std::uintptr_t>(iIndex) * 16);
+    return iIndex == 0 ? nullptr
+                       : reinterpret_cast<Element>(static_cast<std::uintptr_t>(iIndex) * 16);
   }
   Element AnyToken(FuzzedDataProvider& ioInput) const {
     return Token(ioInput.ConsumeIntegralInRange<int>(0, 5));
@@ -112,7 +113,8 @@ private:
         const int start = ioInput.ConsumeIntegralInRange<int>(-2, size + 2);
         const Element pointer = AnyToken(ioInput);
         if (list.Locate(pointer, start) != Locate(model, pointer, start)) Mismatch("Locate", _Step);
-        if (list.NbOccur(pointer) != static_cast<int>(std::count(model.begin(), model.end(), pointer)))
+        if (list.NbOccur(pointer) !=
+            static_cast<int>(std::count(model.begin(), model.end(), pointer)))
           Mismatch("NbOccur", _Step);
         break;
       }
@@ -210,12 +212,12 @@ private:
         std::sort(model.begin(), model.end(), std::less<>());
         break;
       case 16: {
-        const int expected = std::lexicographical_compare(model.begin(), model.end(),
-                                                          otherModel.begin(), otherModel.end(),
-                                                          std::less<>())
-                                 ? -1
-                             : model == otherModel ? 0
-                                                   : 1;
+        const int expected =
+            std::lexicographical_compare(model.begin(), model.end(), otherModel.begin(),
+                                         otherModel.end(), std::less<>())
+                ? -1
+            : model == otherModel ? 0
+                                  : 1;
         const int order = List::Compare(list, other, &ByAddress);
         if ((order < 0) != (expected < 0) || (order == 0) != (expected == 0))
           Mismatch("Compare", _Step);

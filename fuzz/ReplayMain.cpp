@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     // An empty input is given a valid pointer, as libFuzzer does.
     static const std::uint8_t kNothing = 0;
     const auto* data =
-        bytes.empty() ? &kNothing : static_cast<const std::uint8_t*>(static_cast<const void*>(bytes.data()));
+        bytes.empty() ? &kNothing
+                      : static_cast<const std::uint8_t*>(static_cast<const void*>(bytes.data()));
     LLVMFuzzerTestOneInput(data, bytes.size());
   }
   std::printf("%llu inputs replayed\n", static_cast<unsigned long long>(inputs.size()));

@@ -185,7 +185,8 @@ TEST(BaseUnknown, AnswersItsIdentityIUnknownAndIDispatchWithItself) {
       0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
   bool destroyed = false;
   auto* object = new Tracked(&destroyed);
-  for (const GUID* id : std::initializer_list<const GUID*>{&CLSID_VORBaseUnknown, &kIUnknown, &kIDispatch}) {
+  for (const GUID* id :
+       std::initializer_list<const GUID*>{&CLSID_VORBaseUnknown, &kIUnknown, &kIDispatch}) {
     SCOPED_TRACE(VORStandIn::FormatGUID(*id));
     void* answer = nullptr;
     ASSERT_EQ(object->QueryInterface(*id, &answer), S_OK);

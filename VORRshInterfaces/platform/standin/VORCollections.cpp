@@ -129,9 +129,7 @@ void VORRawCollPV::FailCheck(const char* iMessage) noexcept {
 
 void VORRawCollPV::FailPosition() noexcept { FailCheck(kPositionCheck); }
 
-void VORRawCollPV::Reserve(int iNeeded) {
-  ::Reserve(_Block, _Capacity, _Size, iNeeded);
-}
+void VORRawCollPV::Reserve(int iNeeded) { ::Reserve(_Block, _Capacity, _Size, iNeeded); }
 
 int VORRawCollPV::operator!=(const VORRawCollPV& iOther) const noexcept {
   if (this == &iOther) return 0;

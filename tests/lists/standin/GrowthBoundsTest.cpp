@@ -29,8 +29,8 @@ constexpr int kFull = 1 << 30;  // doubling this capacity passes INT_MAX
 template <class List>
 class Probe : public List {
 public:
-  using Element = std::remove_pointer_t<typename std::remove_reference_t<
-      decltype(std::declval<List&>()[1])>>;
+  using Element =
+      std::remove_pointer_t<typename std::remove_reference_t<decltype(std::declval<List&>()[1])>>;
   struct Fields {
     int Size, Capacity;
     void** Block;
