@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -47,9 +48,9 @@ public:
 private:
   // Distinct pointers that are never dereferenced, and null.
   static Element Token(int iIndex) {
+    if (iIndex == 0) return nullptr;
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-    return iIndex == 0 ? nullptr
-                       : reinterpret_cast<Element>(static_cast<std::uintptr_t>(iIndex) * 16);
+    return reinterpret_cast<Element>(static_cast<std::uintptr_t>(iIndex) * 16);
   }
   Element AnyToken(FuzzedDataProvider& ioInput) const {
     return Token(ioInput.ConsumeIntegralInRange<int>(0, 5));
