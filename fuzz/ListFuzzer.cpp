@@ -86,6 +86,7 @@ public:
   ~Session() {
     for (auto& list : _Lists) list.RemoveAll(VORCollec::ReleaseMemory);
     if (_Objects.Refs() != 0) Mismatch("references after emptying", _Step);
+    if (listmemory::LiveBlocks() != 0) Mismatch("heap blocks held after emptying", _Step);
   }
 
 private:

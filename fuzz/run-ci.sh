@@ -4,7 +4,8 @@
 # any crash, leak, sanitizer report or model mismatch.
 #
 #   fuzz/run-ci.sh [seconds]      default 90, at most 120: the time of all targets together,
-#                                 two thirds for the lists, one third for the text conversions
+#                                 half for the handle lists, a sixth for the pointer lists and
+#                                 the int collection, a third for the text conversions
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,7 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake --preset fuzz
-cmake --build --preset fuzz --target VORRshListFuzzer VORRshTextFuzzer
+cmake --build --preset fuzz --target VORRshListFuzzer VORRshCollectionFuzzer VORRshTextFuzzer
 
 # New inputs go to a scratch corpus; the checked-in seeds stay as they are.
 work="$(mktemp -d)"
@@ -36,19 +37,35 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 text_seconds=$((seconds / 3))
 [ "$text_seconds" -lt 1 ] && text_seconds=1
-list_seconds=$((seconds - text_seconds))
+collection_seconds=$((seconds / 6))
+[ "$collection_seconds" -lt 1 ] && collection_seconds=1
+list_seconds=$((seconds - text_seconds - collection_seconds))
 [ "$list_seconds" -lt 1 ] && list_seconds=1
+
+# A failing input (crash-*, leak-*, timeout-*) stays in the build tree and is shown in hex, so
+# that the log carries it; replay it with build/fuzz/bin/<target> <file>.
+artifacts=build/fuzz/artifacts
+mkdir -p "$artifacts"
 
 # run_fuzzer <target> <seconds> <seed corpus> [libFuzzer options...]
 run_fuzzer() {
-  local target="$1" time="$2" seeds="$3"
+  local target="$1" time="$2" seeds="$3" input
   shift 3
   mkdir -p "$work/$target"
+  rm -f "$artifacts/$target-"*
   echo "Running $target for ${time} s"
-  "build/fuzz/bin/$target" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$work/$target-" "$@" "$work/$target" "$seeds"
+  if ! "build/fuzz/bin/$target" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$@" "$work/$target" "$seeds"; then
+    for input in "$artifacts/$target-"*; do
+      [ -e "$input" ] || continue
+      echo "$target: failing input kept as $input ($(wc -c <"$input") bytes):"
+      od -A x -t x1z -v "$input"
+    done
+    return 1
+  fi
   echo "$target: no failure in ${time} s"
 }
 
 run_fuzzer VORRshListFuzzer "$list_seconds" fuzz/corpus/lists -max_len=512
+run_fuzzer VORRshCollectionFuzzer "$collection_seconds" fuzz/corpus/collections -max_len=512
 run_fuzzer VORRshTextFuzzer "$text_seconds" fuzz/corpus/text -max_len=256

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <initializer_list>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -170,6 +171,33 @@ TEST(BaseUnknown, TheLastReleaseDeletesAndIdentityAnswersForTheRoot) {
   EXPECT_LT(object->QueryInterface(CLSID_VORMetaClass, &none), 0);
   EXPECT_EQ(none, nullptr);
   EXPECT_EQ(object->Release(), 1u);
+  EXPECT_FALSE(destroyed);
+  EXPECT_EQ(object->Release(), 0u);
+  EXPECT_TRUE(destroyed);
+}
+
+// The root answers for its identity and for the two COM interfaces its table derives from, each
+// with the object itself and one reference; as a dispatch interface it implements nothing.
+TEST(BaseUnknown, AnswersItsIdentityIUnknownAndIDispatchWithItself) {
+  constexpr GUID kIUnknown = {
+      0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+  constexpr GUID kIDispatch = {
+      0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+  bool destroyed = false;
+  auto* object = new Tracked(&destroyed);
+  for (const GUID* id :
+       std::initializer_list<const GUID*>{&CLSID_VORBaseUnknown, &kIUnknown, &kIDispatch}) {
+    SCOPED_TRACE(VORStandIn::FormatGUID(*id));
+    void* answer = nullptr;
+    ASSERT_EQ(object->QueryInterface(*id, &answer), S_OK);
+    EXPECT_EQ(answer, static_cast<void*>(static_cast<IDispatch*>(object)));
+    EXPECT_EQ(static_cast<IDispatch*>(answer)->Release(), 1u);  // the query's reference
+  }
+  IDispatch* const dispatch = object;
+  UINT count = 3;
+  EXPECT_EQ(dispatch->GetTypeInfoCount(&count), E_NOTIMPL);
+  EXPECT_EQ(count, 0u);
+  EXPECT_EQ(dispatch->Invoke(0, kIUnknown, 0, 0, nullptr, nullptr, nullptr, nullptr), E_NOTIMPL);
   EXPECT_FALSE(destroyed);
   EXPECT_EQ(object->Release(), 0u);
   EXPECT_TRUE(destroyed);

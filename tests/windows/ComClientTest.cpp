@@ -149,8 +149,9 @@ TEST_F(ServingEverything, ComPtrAndHandlesShareTheCount) {
   detached->Release();
 }
 
-// The root is the system's IDispatch: a client holding an object through the SDK's IDispatch
-// reaches the root's own dispatch operations and counting, in the slots the SDK declares.
+// The root is the system's IDispatch: a client holding an object through the SDK's IDispatch, or
+// asking for it, reaches the root's own dispatch operations and counting, in the slots the SDK
+// declares.
 TEST(SystemDispatch, ReachesTheRootsOperations) {
   static_assert(std::is_base_of_v<IDispatch, VORBaseUnknown>);
   auto* const object = new VORBaseUnknown;  // one reference, given back at the end
@@ -163,6 +164,15 @@ TEST(SystemDispatch, ReachesTheRootsOperations) {
   EXPECT_EQ(info, nullptr);
   EXPECT_EQ(dispatch->AddRef(), 2u);
   EXPECT_EQ(dispatch->Release(), 1u);
+
+  // Asked for by the SDK's identifier, IDispatch is the object itself, with one reference.
+  {
+    ComPtr<IDispatch> asked;
+    ASSERT_EQ(ComPtr<IUnknown>(object).As(&asked), S_OK);
+    EXPECT_EQ(asked.Get(), dispatch);
+    EXPECT_EQ(dispatch->AddRef(), 3u);  // the creator's, the ComPtr's and this one
+    EXPECT_EQ(dispatch->Release(), 2u);
+  }
 
   // The by-name query of the root stays reachable beside the by-identifier one.
   void* named = nullptr;

@@ -299,18 +299,6 @@ void CopyConstruct(SlotList& ioList, const SlotList& iSource) {
   ioList.Size = iSource.Size;
 }
 
-void Destroy(SlotList& ioList) noexcept {
-  for (int i = ioList.Size - 1; i >= 0; --i) {
-    if (i >= kPrefetchDistance) PrefetchObject(ioList.Storage, i - kPrefetchDistance, ioList.Size);
-    if (Slot element = ioList.Storage[i]) element->Release();
-  }
-  FreeHeapBlock(ioList);
-  *ioList.Inline = nullptr;
-  ioList.Storage = ioList.Inline;
-  ioList.Capacity = 1;
-  ioList.Size = 0;
-}
-
 void Assign(SlotList& ioList, const SlotList& iSource) {
   // The new block, when one is needed, is obtained before anything is given back.
   Slot* block = iSource.Size > ioList.Capacity ? NewBlock(iSource.Size) : nullptr;

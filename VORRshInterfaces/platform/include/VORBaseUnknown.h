@@ -41,8 +41,9 @@ public:
   /// Keeps this object's reference count and implementation link; returns the object.
   VORBaseUnknown& operator=(const VORBaseUnknown& iSource) noexcept;
 
-  /// Gives `ppv` this object with one more reference for `CLSID_VORBaseUnknown` and IUnknown's
-  /// identifier; otherwise hands the question to the implementation set with `SetImpl`, if any.
+  /// Gives `ppv` this object with one more reference for `CLSID_VORBaseUnknown`, IUnknown's and
+  /// IDispatch's identifiers; otherwise hands the question to the implementation set with
+  /// `SetImpl`, if any.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override;
   /// Takes one reference; returns the new count.
   ULONG STDMETHODCALLTYPE AddRef() override;

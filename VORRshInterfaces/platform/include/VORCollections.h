@@ -33,7 +33,8 @@ public:
 ///
 /// An operation given a position outside the collection reports it through `VORFatalError`,
 /// which does not return. An operation that needs memory and gets none throws std::bad_alloc and
-/// leaves the collection as it was.
+/// leaves the collection as it was; so does one whose count or capacity an int cannot hold (the
+/// storage grows by doubling).
 class VOR_RUNTIME_API VORRawCollPV : public VORCollecRoot {
 public:
   /// Orders or compares two elements (the pointers themselves): negative, 0 or positive. A typed
@@ -132,7 +133,8 @@ private:
   [[noreturn]] static void FailCheck(const char* iMessage) noexcept;
 };
 
-/// A collection of ints, positions 1 to `Size()`.
+/// A collection of ints, positions 1 to `Size()`. Its storage grows by doubling; an `Append` that
+/// gets no memory, or whose capacity an int cannot hold, throws std::bad_alloc and changes nothing.
 class VOR_RUNTIME_API VORRawCollint : public VORCollecRoot {
 public:
   /// An empty collection with room for `iInitialAllocation` ints.

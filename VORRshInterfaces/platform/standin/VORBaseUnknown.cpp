@@ -33,9 +33,15 @@ VORBaseUnknown& VORBaseUnknown::operator=(const VORBaseUnknown&) noexcept { retu
 VORBaseUnknown::~VORBaseUnknown() = default;
 
 HRESULT STDMETHODCALLTYPE VORBaseUnknown::QueryInterface(REFIID iid, void** ppv) {
+  // IDispatch's identifier, answered by the object itself: its table derives from IDispatch, and
+  // COM lets a client ask for any interface the table derives from. The dispatch operations
+  // still answer E_NOTIMPL.
+  static constexpr GUID kIIDDispatch = {
+      0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
-  if (VORIsEqualGUID(iid, CLSID_VORBaseUnknown) || VORIsEqualGUID(iid, kIIDUnknown)) {
+  if (VORIsEqualGUID(iid, CLSID_VORBaseUnknown) || VORIsEqualGUID(iid, kIIDUnknown) ||
+      VORIsEqualGUID(iid, kIIDDispatch)) {
     AddRef();
     *ppv = this;
     return S_OK;

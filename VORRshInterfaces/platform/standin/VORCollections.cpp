@@ -18,22 +18,32 @@ namespace {
 template <class T>
 T* AllocateBlock(int iCount) {
   if (iCount <= 0) return nullptr;
+  if (static_cast<std::size_t>(iCount) > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
   void* block = std::malloc(sizeof(T) * static_cast<std::size_t>(iCount));
   if (!block) throw std::bad_alloc();
   return static_cast<T*>(block);
 }
 
-// Grows `ioBlock` to hold at least `iNeeded` elements, doubling; keeps the first `iSize`.
+// The count after `iMore` more elements; one that an int cannot hold throws.
+int CountAfter(int iCount, int iMore) {
+  if (iMore > INT_MAX - iCount) throw std::bad_alloc();
+  return iCount + iMore;
+}
+
+// Grows `ioBlock` to hold at least `iNeeded` elements, doubling from the current capacity (4 at
+// least); keeps the first `iSize`. A capacity that doubling takes past INT_MAX cannot be
+// represented and throws, as a block the allocator refuses does, before anything changes.
 template <class T>
 void Reserve(T*& ioBlock, int& ioCapacity, int iSize, int iNeeded) {
   if (iNeeded <= ioCapacity) return;
-  int capacity = ioCapacity > 0 ? ioCapacity : 4;
+  long long capacity = ioCapacity > 0 ? ioCapacity : 4;
   while (capacity < iNeeded) capacity *= 2;
-  T* grown = AllocateBlock<T>(capacity);
+  if (capacity > INT_MAX) throw std::bad_alloc();
+  T* grown = AllocateBlock<T>(static_cast<int>(capacity));
   if (iSize > 0) std::memcpy(grown, ioBlock, sizeof(T) * static_cast<std::size_t>(iSize));
   std::free(ioBlock);
   ioBlock = grown;
-  ioCapacity = capacity;
+  ioCapacity = static_cast<int>(capacity);
 }
 
 // Spreads a caller's hash over all bits, so that aligned pointers hashed by their low bits do not
@@ -84,7 +94,7 @@ VORRawCollPV& VORRawCollPV::operator=(const VORRawCollPV& iSource) {
 }
 
 int VORRawCollPV::Append(void* iPointer) {
-  Reserve(_Size + 1);
+  Reserve(CountAfter(_Size, 1));
   _Block[_Size++] = iPointer;
   return _Size;
 }
@@ -119,10 +129,7 @@ void VORRawCollPV::FailCheck(const char* iMessage) noexcept {
 
 void VORRawCollPV::FailPosition() noexcept { FailCheck(kPositionCheck); }
 
-void VORRawCollPV::Reserve(int iNeeded) {
-  if (iNeeded < 0) throw std::bad_alloc();  // the count overflowed
-  ::Reserve(_Block, _Capacity, _Size, iNeeded);
-}
+void VORRawCollPV::Reserve(int iNeeded) { ::Reserve(_Block, _Capacity, _Size, iNeeded); }
 
 int VORRawCollPV::operator!=(const VORRawCollPV& iOther) const noexcept {
   if (this == &iOther) return 0;
@@ -144,8 +151,7 @@ int VORRawCollPV::Size(int iSize, void* iFiller) {
 
 int VORRawCollPV::Append(const VORRawCollPV& iOther) {
   const int count = iOther._Size;  // taken first: a collection appended to itself doubles
-  if (count > INT_MAX - _Size) throw std::bad_alloc();
-  Reserve(_Size + count);
+  Reserve(CountAfter(_Size, count));
   MovePointers(_Block + _Size, iOther._Block, count);
   _Size += count;
   return _Size;
@@ -153,7 +159,7 @@ int VORRawCollPV::Append(const VORRawCollPV& iOther) {
 
 int VORRawCollPV::InsertAt(int iPos, void* iPointer) {
   if (iPos < 1 || iPos > _Size + 1) FailCheck(kInsertCheck);
-  Reserve(_Size + 1);
+  Reserve(CountAfter(_Size, 1));
   MovePointers(_Block + iPos, _Block + iPos - 1, _Size - iPos + 1);
   _Block[iPos - 1] = iPointer;
   return ++_Size;
@@ -211,10 +217,8 @@ int VORRawCollPV::RemoveDuplicates(VORRawCollPV* ioReceiver) {
   std::unique_ptr<void*[]> moved;
   if (ioReceiver == this)
     moved.reset(new void*[static_cast<std::size_t>(repeats)]);
-  else if (ioReceiver) {
-    if (repeats > INT_MAX - ioReceiver->_Size) throw std::bad_alloc();
-    ioReceiver->Reserve(ioReceiver->_Size + repeats);
-  }
+  else if (ioReceiver)
+    ioReceiver->Reserve(CountAfter(ioReceiver->_Size, repeats));
   int kept = 0, dropped = 0;
   for (int i = 0; i < _Size; ++i) {
     if (!repeat[i])
@@ -326,8 +330,7 @@ void VORRawCollPV::Intersection(const VORRawCollPV& iFirst, const VORRawCollPV& 
   int count = 0;
   for (int i = iFirst._Size - 1; i >= 0; --i)
     if (inSecond.count(iFirst._Block[i])) matches[count++] = i;
-  if (count > INT_MAX - ioResult._Size) throw std::bad_alloc();
-  ioResult.Reserve(ioResult._Size + count);
+  ioResult.Reserve(CountAfter(ioResult._Size, count));
   // Read the first collection after the result grew: they may be one collection.
   for (int k = 0; k < count; ++k) ioResult._Block[ioResult._Size + k] = iFirst._Block[matches[k]];
   ioResult._Size += count;
@@ -371,7 +374,7 @@ VORRawCollint& VORRawCollint::operator=(VORRawCollint&& iSource) noexcept {
 }
 
 int VORRawCollint::Append(int iValue) {
-  Reserve(_Block, _Capacity, _Size, _Size + 1);
+  Reserve(_Block, _Capacity, _Size, CountAfter(_Size, 1));
   _Block[_Size++] = iValue;
   return _Size;
 }

@@ -1,5 +1,6 @@
 // Control of the lists' memory in the programs that build the list mechanics in: every request
-// the lists make is counted, and any one of them can be made to fail.
+// the lists make is counted, any one of them can be made to fail, and the blocks they hold are
+// counted, so that a block left behind (by growth, say) shows without a leak checker.
 #ifndef ListMemoryControl_h
 #define ListMemoryControl_h
 
@@ -12,6 +13,9 @@ int Requests();
 void FailRequest(int iIndex);
 /// Starts counting anew; no request fails.
 void Reset();
+/// Heap blocks the lists hold now: those obtained and not yet given back, whatever Reset says.
+/// A test that ends with every list destroyed expects 0.
+int LiveBlocks();
 
 }  // namespace listmemory
 

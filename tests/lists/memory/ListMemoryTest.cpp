@@ -69,6 +69,13 @@ std::vector<int> Range(int iFrom, int iCount) {
   for (int i = 0; i < iCount; ++i) range.push_back(iFrom + i);
   return range;
 }
+// `iCount` elements, the objects taken in turn: more elements than objects.
+std::vector<int> Cycle(int iCount) {
+  std::vector<int> cycle;
+  cycle.reserve(static_cast<std::size_t>(iCount));
+  for (int i = 0; i < iCount; ++i) cycle.push_back(i % 40);
+  return cycle;
+}
 std::vector<int> Twice(std::vector<int> iIndices) {
   const std::vector<int> copy = iIndices;
   iIndices.insert(iIndices.end(), copy.begin(), copy.end());
@@ -87,6 +94,8 @@ protected:
   void TearDown() override { listmemory::Reset(); }
 };
 
+// Every heap block is given back once the lists are gone, whether the operation succeeded or
+// failed.
 TEST_P(AllocationFailure, LeavesEveryListAsItWas) {
   const FailureCase& tested = GetParam();
   int requests = 0;
@@ -96,15 +105,19 @@ TEST_P(AllocationFailure, LeavesEveryListAsItWas) {
     tested.Operation(world);
     requests = listmemory::Requests();
   }
+  EXPECT_EQ(listmemory::LiveBlocks(), 0) << "after the operation";
   ASSERT_GT(requests, 0) << "the operation asks for no memory";
   for (int failing = 0; failing < requests; ++failing) {
-    World world(tested.CapacityA, tested.A, tested.B, tested.R);
-    const Snapshot before(world);
-    listmemory::Reset();
-    listmemory::FailRequest(failing);
-    EXPECT_THROW(tested.Operation(world), std::bad_alloc) << "request " << failing;
-    listmemory::Reset();
-    Snapshot(world).ExpectSame(before);
+    {
+      World world(tested.CapacityA, tested.A, tested.B, tested.R);
+      const Snapshot before(world);
+      listmemory::Reset();
+      listmemory::FailRequest(failing);
+      EXPECT_THROW(tested.Operation(world), std::bad_alloc) << "request " << failing;
+      listmemory::Reset();
+      Snapshot(world).ExpectSame(before);
+    }
+    EXPECT_EQ(listmemory::LiveBlocks(), 0) << "after request " << failing << " failed";
   }
 }
 
@@ -114,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AppendToFullInline", 1, {0}, {}, {}, [](World& w) { w.a.Append(H(w.e[5])); }},
         FailureCase{
             "AppendToFullBlock", 1, Range(0, 4), {}, {}, [](World& w) { w.a.Append(H(w.e[5])); }},
+        // Blocks above 1 KiB grow in place where the allocator can.
+        FailureCase{"AppendToFullLargeBlock",
+                    1,
+                    Cycle(256),
+                    {},
+                    {},
+                    [](World& w) { w.a.Append(H(w.e[5])); }},
+        FailureCase{"InsertIntoFullLargeBlock",
+                    1,
+                    Cycle(256),
+                    {},
+                    {},
+                    [](World& w) { w.a.InsertAt(2, w.a[256]); }},
         FailureCase{
             "AppendOwnElementToFull", 1, Range(0, 4), {}, {}, [](World& w) { w.a.Append(w.a[1]); }},
         FailureCase{
@@ -254,12 +280,19 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     [](const auto& tested) { return std::string(tested.param.Name); });
 
-TEST(ListMemory, AGrowingListAsksOncePerDoubling) {
-  World world(1, {}, {}, {});
-  listmemory::Reset();
-  for (int i = 0; i < 17; ++i) world.r.Append(H(world.e[i]));
-  EXPECT_EQ(listmemory::Requests(), 5);  // 2, 4, 8, 16 and 32 slots
-  listmemory::Reset();
+TEST(ListMemory, AGrowingListAsksOncePerDoublingAndHoldsOneBlock) {
+  {
+    World world(1, {}, {}, {});
+    listmemory::Reset();
+    for (int i = 0; i < 300; ++i) {
+      world.r.Append(H(world.e[i % 40]));
+      // Each growth gives the block it leaves behind back: copied up to 1 KiB, moved above.
+      EXPECT_EQ(listmemory::LiveBlocks(), i == 0 ? 0 : 1) << "after " << i + 1 << " elements";
+    }
+    EXPECT_EQ(listmemory::Requests(), 9);  // 2, 4, 8, ... 512 slots
+    listmemory::Reset();
+  }
+  EXPECT_EQ(listmemory::LiveBlocks(), 0);
 }
 
 }  // namespace
