@@ -44,6 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
   ${PROJECT_BINARY_DIR}/lib ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Every package is "Multi-Arch: same" (written into them after CPack made them).
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/VORRshDebMultiArch.cmake)
 # The development packages depend on their library exactly, the test kit on the development
 # package and GoogleTest; the libraries' own dependencies come from dpkg-shlibdeps alone.
 set(vorrsh_deb_version "${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}")
@@ -55,7 +57,6 @@ macro(vorrsh_deb_component component package section summary long)
   string(TOUPPER ${component} upper)
   set(CPACK_DEBIAN_${upper}_PACKAGE_NAME ${package})
   set(CPACK_DEBIAN_${upper}_PACKAGE_SECTION ${section})
-  set(CPACK_DEBIAN_${upper}_PACKAGE_MULTIARCH same)
   set(CPACK_DEBIAN_${upper}_DESCRIPTION "${summary}\n${long}")
   if(deb_DEPENDS)
     list(JOIN deb_DEPENDS ", " CPACK_DEBIAN_${upper}_PACKAGE_DEPENDS)
