@@ -7,7 +7,7 @@
 #include <new>
 
 #if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
+#  include <intrin.h>
 #endif
 
 GUID CLSID_VORMetaClass = {
@@ -66,9 +66,7 @@ HRESULT STDMETHODCALLTYPE VORBaseUnknown::QueryInterface(REFIID iid, void** ppv)
   return E_NOINTERFACE;
 }
 
-ULONG STDMETHODCALLTYPE VORBaseUnknown::AddRef() {
-  return IncrementCount(_RefCount);
-}
+ULONG STDMETHODCALLTYPE VORBaseUnknown::AddRef() { return IncrementCount(_RefCount); }
 
 ULONG STDMETHODCALLTYPE VORBaseUnknown::Release() {
   const ULONG remaining = DecrementCount(_RefCount);
