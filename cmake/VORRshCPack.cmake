@@ -138,8 +138,8 @@ Upstream-Contact: ${CPACK_PACKAGE_CONTACT}
 Files: *
 Copyright: 2026 The VORRshInterfaces maintainers
 License: LicenseRef-VORRshInterfaces
- Distributed by the VORRshInterfaces maintainers with the host application
- it serves, under the terms of that application's licence.
+ No licence is published with VORRshInterfaces: all rights are reserved
+ by its maintainers.
 ")
   file(WRITE ${debian_dir}/triggers "activate-noawait ldconfig\n")
   foreach(component Runtime Development Testing StandInRuntime StandInDevelopment)
