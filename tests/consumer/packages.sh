@@ -76,6 +76,16 @@ dpkg-deb -f libvorrshitf2_*.deb Depends | grep -q "libvorruntime2 (>= .*libstdc+
 dpkg-deb -f libvorrshitf-testing-dev_*.deb Depends | grep -q "libvorrshitf-dev (= .*libgtest-dev, libgmock-dev" \
   || { echo "libvorrshitf-testing-dev: not its dependencies" >&2; exit 1; }
 
+# The system's libraries carry no RUNPATH: the loader finds them in the multiarch folder.
+for deb in libvorrshitf2_*.deb libvorruntime2_*.deb; do
+  rm -rf "${deb%%_*}.tree"
+  dpkg-deb -x "$deb" "${deb%%_*}.tree"
+  for library in "${deb%%_*}".tree/$lib/*.so.*.*; do
+    if readelf -d "$library" | grep -E "RPATH|RUNPATH"; then echo "$library has a search path" >&2; exit 1; fi
+  done
+  rm -rf "${deb%%_*}.tree"
+done
+
 # Debian's rules: no error from lintian (its warnings are listed).
 lintian --allow-root --fail-on error ./*.deb | tee lintian.txt
 echo "lintian: $(grep -c '^E:' lintian.txt || true) errors, $(grep -c '^W:' lintian.txt || true) warnings"
