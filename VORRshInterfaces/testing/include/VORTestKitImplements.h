@@ -18,12 +18,16 @@ inline constexpr GUID kIIDUnknown = {
 /// CLSID_VORBaseUnknown and IUnknown's identifier with the identity (the `First` part), each
 /// with one reference; any other identifier goes to the root's QueryInterface. Counting stays the
 /// runtime root's: that of the `First` part, which every interface part's AddRef and Release
-/// reach, so a new object holds one reference and the Release of the last one deletes it. The
-/// root's QueryInterface by name stays visible beside the one by identifier.
+/// reach, so a new object holds one reference and the Release of the last one deletes it. Both
+/// QueryInterface operations are overridden, the one by name going to the root of the `First`
+/// part, so that neither hides the other and no interface part answers on its own.
 template <class First, class... Others>
 class Implements : public First, public Others... {
 public:
-  using First::QueryInterface;
+  /// The root's answer by name, from the `First` part ("VORBaseUnknown" gives the identity).
+  HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
+    return First::QueryInterface(iInterfaceName, ppv);
+  }
   /// The listed interface, or the identity, with one reference; otherwise the root's answer.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (!ppv) return E_POINTER;
