@@ -1,8 +1,8 @@
 // The watcher tested with the kit's fake publisher: the watcher subscribes through the runtime,
 // the test raises the event as the runtime does, sees the watcher react, and checks that it
 // unsubscribed (a subscription left would fail the test when the publisher goes).
-#include "ValueWatcher.h"
 #include "VORTestKit.h"
+#include "ValueWatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@ TEST(FakeObjectDiscovery, AllocatesNothing) {
   object.Serve<VORIRshParameter>();
   object.Serve<VORIRshParameterPrivate>();
   object.Serve<VORIRshShader>();
-  const GUID* asked[] = {&IID_VORIRshShader,  &IID_VORIRshParameter, &CLSID_VORBaseUnknown,
+  const GUID* asked[] = {&IID_VORIRshShader, &IID_VORIRshParameter, &CLSID_VORBaseUnknown,
                          &vortest::kIIDUnknown, &IID_VORIRshShaderLink};
   const long before = gAllocations.load();
   int found = 0;

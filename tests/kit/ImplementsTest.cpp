@@ -7,16 +7,13 @@
 namespace {
 
 // A subscriber to both a parameter's and a shader's changes; tells when it is deleted.
-class Watcher
-    : public vortest::Implements<VORIRshParameterSubscriber, VORIRshShaderSubscriber> {
+class Watcher : public vortest::Implements<VORIRshParameterSubscriber, VORIRshShaderSubscriber> {
 public:
   explicit Watcher(bool& oDeleted) : _Deleted(oDeleted) {}
   ~Watcher() override { _Deleted = true; }
   HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
   HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
-  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override {
-    return S_OK;
-  }
+  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override { return S_OK; }
   HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
     return S_OK;
   }

@@ -228,9 +228,13 @@ public:
   /// test makes the read throw with it.
   std::function<void()> BeforeGetName;
 
-  HRESULT GetValueType(VORRshParameterValueType&) const override { return Record(&Served::GetValueType); }
+  HRESULT GetValueType(VORRshParameterValueType&) const override {
+    return Record(&Served::GetValueType);
+  }
   HRESULT GetName(VORString& oName) const override;
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return Record(&Served::GetDisplayName); }
+  HRESULT GetDisplayName(VORUnicodeString&) const override {
+    return Record(&Served::GetDisplayName);
+  }
   HRESULT GetValue(VORRshParameterValue&) const override { return Record(&Served::GetValue); }
   HRESULT SetValue(const VORRshParameterValue&) override { return Record(&Served::SetValue); }
   HRESULT GetTextValue(VORUnicodeString&) const override { return Record(&Served::GetTextValue); }
@@ -254,7 +258,9 @@ public:
   HRESULT GetConnectedShader(VORIRshShader*&) const override {
     return Record(&Served::GetConnectedShader);
   }
-  HRESULT SetConnectedShader(VORIRshShader*) override { return Record(&Served::SetConnectedShader); }
+  HRESULT SetConnectedShader(VORIRshShader*) override {
+    return Record(&Served::SetConnectedShader);
+  }
   HRESULT MatchesTag(const Tag& iTag) const override;
   VORRawCollint GetTags() const override;
   HRESULT AddTag(const Tag&) override { return Record(&Served::AddTag); }
@@ -280,7 +286,9 @@ public:
 
   HRESULT GetName(VORString&) const override { return Record(&Served::GetName); }
   HRESULT SetName(const VORString&) override { return Record(&Served::SetName); }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return Record(&Served::GetDisplayName); }
+  HRESULT GetDisplayName(VORUnicodeString&) const override {
+    return Record(&Served::GetDisplayName);
+  }
   HRESULT GetShaderType(VORString&) const override { return Record(&Served::GetShaderType); }
   HRESULT GetParameterCount(int&) const override { return Record(&Served::GetParameterCount); }
   HRESULT FindParameter(const char*, VORIRshParameter*&) const override {
@@ -291,7 +299,9 @@ public:
   HRESULT GetConnectedShaders(VORRawCollPV**) const override {
     return Record(&Served::GetConnectedShaders);
   }
-  HRESULT ConnectShader(const char*, VORIRshShader*) override { return Record(&Served::ConnectShader); }
+  HRESULT ConnectShader(const char*, VORIRshShader*) override {
+    return Record(&Served::ConnectShader);
+  }
   HRESULT GetParameters(VORRawCollPV** oParameters) const override;
   HRESULT DisconnectShader(const char*) override { return Record(&Served::DisconnectShader); }
   HRESULT Clone(VORIRshShader*&) const override { return Record(&Served::Clone); }
@@ -362,16 +372,22 @@ public:
   HRESULT AddLabel(Text) override { return Record(&Served::AddLabel); }
   HRESULT AddCheckBox(Text, bool&) override { return Record(&Served::AddCheckBox); }
   HRESULT AddIntegerFields(Text, int*, int) override { return Record(&Served::AddIntegerFields); }
-  HRESULT AddIntegerSlider(Text, int&, int, int) override { return Record(&Served::AddIntegerSlider); }
+  HRESULT AddIntegerSlider(Text, int&, int, int) override {
+    return Record(&Served::AddIntegerSlider);
+  }
   HRESULT AddScalarFields(Text, float*, int) override { return Record(&Served::AddScalarFields); }
-  HRESULT AddScalarSlider(Text, float&, float, float) override { return Record(&Served::AddScalarSlider); }
+  HRESULT AddScalarSlider(Text, float&, float, float) override {
+    return Record(&Served::AddScalarSlider);
+  }
   HRESULT AddColorPicker(Text, float*, int) override { return Record(&Served::AddColorPicker); }
   HRESULT AddTextField(Text, VORUnicodeString&) override { return Record(&Served::AddTextField); }
   HRESULT AddComboBox(Text, const VORUnicodeString*, int, int&) override {
     return Record(&Served::AddComboBox);
   }
   HRESULT AddButton(Text, bool&) override { return Record(&Served::AddButton); }
-  HRESULT AddTexturePicker(Text, VORUnicodeString&) override { return Record(&Served::AddTexturePicker); }
+  HRESULT AddTexturePicker(Text, VORUnicodeString&) override {
+    return Record(&Served::AddTexturePicker);
+  }
   HRESULT AddShaderSlot(Text, VORIRshShader*&) override { return Record(&Served::AddShaderSlot); }
   HRESULT AddSeparator() override { return Record(&Served::AddSeparator); }
   HRESULT AddSpacing(float) override { return Record(&Served::AddSpacing); }
@@ -416,7 +432,9 @@ public:
   HRESULT EndLayout() override { return Record(&Served::EndLayout); }
   HRESULT LayoutParameter(VORIRshParameter*) override { return Record(&Served::LayoutParameter); }
   HRESULT LayoutAllParameters() override { return Record(&Served::LayoutAllParameters); }
-  HRESULT BeginSection(const VORUnicodeString&, bool&) override { return Record(&Served::BeginSection); }
+  HRESULT BeginSection(const VORUnicodeString&, bool&) override {
+    return Record(&Served::BeginSection);
+  }
   HRESULT EndSection() override { return Record(&Served::EndSection); }
   HRESULT WasModified(bool&) const override { return Record(&Served::WasModified); }
 };
@@ -425,7 +443,9 @@ template <>
 class Fake<VORIRshShaderLink> : public FacetOf<VORIRshShaderLink> {
 public:
   using FacetOf::FacetOf;
-  HRESULT GetSourceShader(VORIRshShader*&) const override { return Record(&Served::GetSourceShader); }
+  HRESULT GetSourceShader(VORIRshShader*&) const override {
+    return Record(&Served::GetSourceShader);
+  }
   HRESULT GetTargetParameter(VORIRshParameter*&) const override {
     return Record(&Served::GetTargetParameter);
   }
@@ -475,7 +495,9 @@ public:
   HRESULT GetSupportedValueTypes(VORRawCollint&) const override {
     return Record(&Served::GetSupportedValueTypes);
   }
-  HRESULT ValidateShader(const VORIRshShader&) const override { return Record(&Served::ValidateShader); }
+  HRESULT ValidateShader(const VORIRshShader&) const override {
+    return Record(&Served::ValidateShader);
+  }
 };
 
 template <>

@@ -10,11 +10,11 @@
 namespace vortest {
 
 int FakeObject::CallCount(std::string_view iOperation) const {
-  const bool known = std::any_of(
-      std::begin(kEveryOperation), std::end(kEveryOperation), [&](std::string_view iQualified) {
-        const auto separator = iQualified.rfind("::");
-        return iQualified.substr(separator + 2) == iOperation;
-      });
+  const bool known = std::any_of(std::begin(kEveryOperation), std::end(kEveryOperation),
+                                 [&](std::string_view iQualified) {
+                                   const auto separator = iQualified.rfind("::");
+                                   return iQualified.substr(separator + 2) == iOperation;
+                                 });
   if (!known) {
     ADD_FAILURE() << "CallCount(\"" << iOperation
                   << "\"): no interface of the framework has an operation of that name";
