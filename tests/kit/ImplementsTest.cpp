@@ -10,6 +10,8 @@ namespace {
 class Watcher : public vortest::Implements<VORIRshParameterSubscriber, VORIRshShaderSubscriber> {
 public:
   explicit Watcher(bool& oDeleted) : _Deleted(oDeleted) {}
+  Watcher(const Watcher&) = delete;
+  Watcher& operator=(const Watcher&) = delete;
   ~Watcher() override { _Deleted = true; }
   HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
   HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
@@ -27,7 +29,7 @@ TEST(Implements, AnswersTheListedInterfacesAndTheIdentityWithOneCount) {
   auto* watcher = new Watcher(deleted);  // one reference, the creator's
   VORIRshParameterSubscriber* parameterSide = watcher;
   VORIRshShaderSubscriber* shaderSide = watcher;
-  VORBaseUnknown* identity = static_cast<VORBaseUnknown*>(parameterSide);
+  auto* identity = static_cast<VORBaseUnknown*>(parameterSide);
   constexpr GUID kForeign = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
   struct Case {
     const GUID* Id;

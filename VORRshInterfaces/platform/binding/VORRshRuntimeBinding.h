@@ -94,9 +94,7 @@ inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
 }
 
 /// A collection holding the `iCount` ints at `iValues`, in order, at positions 1 to `iCount`.
-inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) {
-  return VORRawCollint(iValues, iCount);
-}
+inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) { return {iValues, iCount}; }
 
 /// A subscriber's callback as the runtime calls it: publisher, event name, notification, data.
 using SubscriberCallback = VORSubscriberCallback;

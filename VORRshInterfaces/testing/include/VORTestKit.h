@@ -86,6 +86,8 @@ class Fake;
 class FakeObject : public VORBaseUnknown {
 public:
   FakeObject() = default;
+  FakeObject(const FakeObject&) = delete;
+  FakeObject& operator=(const FakeObject&) = delete;
   /// Gives back the references this object holds (Hold) on objects still there, and tells the
   /// objects holding references on this one that it is gone.
   ~FakeObject() override;
@@ -198,12 +200,14 @@ using Subscription = VORRshRuntime::Subscription;
 class FakeEventPublisher : public FakeObject {
 public:
   FakeEventPublisher() = default;
+  FakeEventPublisher(const FakeEventPublisher&) = delete;
+  FakeEventPublisher& operator=(const FakeEventPublisher&) = delete;
   /// Fails the test for every callback still registered here, then removes them.
   ~FakeEventPublisher() override;
   /// The callbacks registered here, in registration order.
-  std::vector<Subscription> Subscriptions() const;
+  std::vector<Subscription> Subscriptions();
   /// True when `iSubscriber` has a callback registered here for `iEventName`.
-  bool IsSubscribed(const VORBaseUnknown* iSubscriber, std::string_view iEventName) const;
+  bool IsSubscribed(const VORBaseUnknown* iSubscriber, std::string_view iEventName);
   /// Raises `iEventName` here with `iNotification`, as the runtime does: every callback
   /// registered for it is called; returns how many were.
   int Raise(const char* iEventName, VORNotification& iNotification);

@@ -35,12 +35,12 @@ FakeEventPublisher::~FakeEventPublisher() {
   }
 }
 
-std::vector<Subscription> FakeEventPublisher::Subscriptions() const {
-  return VORRshRuntime::SubscriptionsOn(const_cast<FakeEventPublisher*>(this));
+std::vector<Subscription> FakeEventPublisher::Subscriptions() {
+  return VORRshRuntime::SubscriptionsOn(this);
 }
 
 bool FakeEventPublisher::IsSubscribed(const VORBaseUnknown* iSubscriber,
-                                      std::string_view iEventName) const {
+                                      std::string_view iEventName) {
   const std::vector<Subscription> all = Subscriptions();
   return std::any_of(all.begin(), all.end(), [&](const Subscription& iSubscription) {
     return iSubscription.Subscriber == iSubscriber && iSubscription.EventName == iEventName;
