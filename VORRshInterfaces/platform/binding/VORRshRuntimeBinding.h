@@ -43,8 +43,6 @@
 #include "VORIPLMDmtDocument.h"
 
 #include <cstring>
-#include <string>
-#include <vector>
 
 /// The framework's view of the runtime beyond the contract's names.
 namespace VORRshRuntime {
@@ -86,6 +84,9 @@ inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
 // choice: the stand-in's VORString(const char*, int), VORRawCollint(const int*, int),
 // AddSubscriberCallback, DispatchEvent and ForEachSubscriberCallback.
 // ----------------------------------------------------------------------------------------------
+#include <string>
+#include <vector>
+
 namespace VORRshRuntime {
 
 /// Makes `oText` hold the `iLength` bytes at `iBytes`, NUL bytes included.
