@@ -14,7 +14,7 @@ function(vorrsh_fuzz_program target fuzzer)
       ${PROJECT_SOURCE_DIR}/VORRshInterfaces/testing/src/VORTestKit.cpp
       ${VORRSH_LIST_SOURCES})
     target_include_directories(${target} PRIVATE ${VORRSH_SOURCE_DIR}
-      ${PROJECT_SOURCE_DIR}/VORRshInterfaces/testing/include ${PROJECT_SOURCE_DIR}/tests/lists
+      $<TARGET_PROPERTY:VORRshTesting,INTERFACE_INCLUDE_DIRECTORIES> ${PROJECT_SOURCE_DIR}/tests/lists
       ${PROJECT_SOURCE_DIR}/tests/lists/memory
       $<TARGET_PROPERTY:VORRshItf,INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} PRIVATE VORRSHITF_BUILDING)

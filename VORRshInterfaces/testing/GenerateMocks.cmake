@@ -6,6 +6,10 @@
 # operations are read from the headers, so a mock follows its interface when the interface
 # changes; a header the reader cannot follow fails the configuration, and a mock that misses an
 # operation fails to compile (it stays abstract).
+#
+# Beside it, in VORTestKitOperations.h, the same operations by name: one specialisation of
+# vortest::Operations per interface, which names each own operation given its member pointer, and
+# the list of them all, vortest::kEveryOperation.
 function(vorrsh_generate_mocks output table include_dir)
   file(READ ${table} table_text)
   string(REGEX MATCHALL "X\\((VORIRsh[A-Za-z]+)" rows "${table_text}")
@@ -21,6 +25,8 @@ function(vorrsh_generate_mocks output table include_dir)
   endif()
 
   set(body)
+  set(names_body)
+  set(all_names)
   set(depends ${table})
   foreach(itf IN LISTS interfaces)
     set(header ${include_dir}/${itf}.h)
@@ -35,6 +41,8 @@ function(vorrsh_generate_mocks output table include_dir)
     endif()
     string(APPEND body "\n/// A GoogleMock mock of ${itf}, counted as CountedMock says.\n"
                        "template <>\nclass Mock<${itf}> : public CountedMock<${itf}> {\npublic:\n")
+    set(name_list)
+    set(name_matches)
     foreach(operation IN LISTS operations)
       if(NOT operation MATCHES "^virtual ([^(]*[^A-Za-z0-9_(])([A-Za-z_][A-Za-z0-9_]*) ?\\((.*)\\)( const)? = 0$")
         message(FATAL_ERROR "Cannot read the operation '${operation}' of ${header}")
@@ -48,7 +56,27 @@ function(vorrsh_generate_mocks output table include_dir)
         set(qualifiers "(override)")
       endif()
       string(APPEND body "  MOCK_METHOD(${result}, ${name}, (${arguments}), ${qualifiers});\n")
+      string(APPEND name_list " \"${name}\",")
+      string(APPEND all_names "    \"${itf}::${name}\",\n")
+      string(APPEND name_matches
+             "    MatchOperation(name, iOperation, &${itf}::${name}, \"${name}\");\n")
     endforeach()
+    string(APPEND names_body "
+/// The own operations of ${itf} by name.
+template <>
+struct Operations<${itf}> {
+  /// The interface's name.
+  static constexpr const char* kInterface = \"${itf}\";
+  /// The names of its own operations, in declaration order.
+  static constexpr const char* kNames[] = {${name_list}};
+  /// The name of the own operation `iOperation`.
+  template <class Op>
+  static const char* NameOf(Op ${itf}::*iOperation) {
+    const char* name = nullptr;
+${name_matches}    return name;
+  }
+};
+")
     string(APPEND body "};\n/// The mock of ${itf} by its own name.\nusing Mock${itf} = Mock<${itf}>;\n")
   endforeach()
 
@@ -68,5 +96,41 @@ ${body}
 #endif
 ")
   file(CONFIGURE OUTPUT ${output} CONTENT "${content}" @ONLY)
+
+  set(names_content "// Generated from the table of interfaces and the interfaces' headers by GenerateMocks.cmake.
+/// \\file
+/// The own operations of the framework's interfaces by name, for the kit's call counts: given a
+/// member pointer, Operations<Itf>::NameOf names the operation.
+#ifndef VORTestKitOperations_h
+#define VORTestKitOperations_h
+
+#include \"VORRshInterfaces.h\"
+
+#include <type_traits>
+
+namespace vortest {
+
+/// The own operations of `Itf` by name; specialised for every interface of the framework.
+template <class Itf>
+struct Operations;
+
+/// Sets `oName` to `iName` when `iOperation` is `iCandidate`.
+template <class Op, class Candidate>
+void MatchOperation(const char*& oName, Op iOperation, Candidate iCandidate, const char* iName) {
+  if constexpr (std::is_same_v<Op, Candidate>) {
+    if (!oName && iOperation == iCandidate) oName = iName;
+  }
+}
+${names_body}
+/// Every own operation of every interface, as \"VORIRshShader::SetModified\".
+inline constexpr const char* kEveryOperation[] = {
+${all_names}};
+
+}  // namespace vortest
+
+#endif
+")
+  get_filename_component(output_dir ${output} DIRECTORY)
+  file(CONFIGURE OUTPUT ${output_dir}/VORTestKitOperations.h CONTENT "${names_content}" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${depends})
 endfunction()

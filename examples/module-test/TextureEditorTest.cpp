@@ -16,18 +16,11 @@ using testing::Field;
 using testing::Return;
 using testing::SetArgReferee;
 
+using vortest::ReturnName;
+using vortest::ReturnParameters;
+
 // A failure code of the parameter's own.
 constexpr HRESULT kLocked = static_cast<HRESULT>(0x80040201);
-
-// Hands out a collection of the given objects, as a shader's GetParameters does.
-auto HandOut(std::vector<VORBaseUnknown*> iObjects) {
-  return [iObjects](VORRawCollPV** oParameters) {
-    auto* collection = new VORRawCollPV;
-    for (VORBaseUnknown* object : iObjects) collection->Append(object);
-    *oParameters = collection;
-    return S_OK;
-  };
-}
 
 TEST(ScaleTextureMultiplier, MultipliesTheValueOfTheShadersMultiplier) {
   testing::StrictMock<vortest::MockVORIRshShader> shader;
@@ -36,11 +29,8 @@ TEST(ScaleTextureMultiplier, MultipliesTheValueOfTheShadersMultiplier) {
   current.Type = VORRshValueScalar1;
   current.Scalars[0] = 1.5f;
 
-  EXPECT_CALL(shader, GetParameters(_)).WillOnce(HandOut({&multiplier}));
-  EXPECT_CALL(multiplier, GetName(_)).WillOnce([](VORString& oName) {
-    oName = VORString("texture_multiplier");
-    return S_OK;
-  });
+  EXPECT_CALL(shader, GetParameters(_)).WillOnce(ReturnParameters(multiplier));
+  EXPECT_CALL(multiplier, GetName(_)).WillOnce(ReturnName("texture_multiplier"));
   EXPECT_CALL(multiplier, GetValue(_)).WillOnce(DoAll(SetArgReferee<0>(current), Return(S_OK)));
   EXPECT_CALL(multiplier, SetValue(Field(&VORRshParameterValue::Scalars,
                                          testing::ElementsAre(3.0f, 0.0f, 0.0f, 0.0f))))
@@ -54,11 +44,8 @@ TEST(ScaleTextureMultiplier, MultipliesTheValueOfTheShadersMultiplier) {
 TEST(ScaleTextureMultiplier, PassesOnTheParametersFailure) {
   testing::NiceMock<vortest::MockVORIRshShader> shader;
   testing::NiceMock<vortest::MockVORIRshParameter> multiplier;
-  ON_CALL(shader, GetParameters(_)).WillByDefault(HandOut({&multiplier}));
-  ON_CALL(multiplier, GetName(_)).WillByDefault([](VORString& oName) {
-    oName = VORString("texture_multiplier");
-    return S_OK;
-  });
+  ON_CALL(shader, GetParameters(_)).WillByDefault(ReturnParameters(multiplier));
+  ON_CALL(multiplier, GetName(_)).WillByDefault(ReturnName("texture_multiplier"));
   EXPECT_CALL(multiplier, GetValue(_)).WillOnce(Return(kLocked));
   EXPECT_CALL(multiplier, SetValue(_)).Times(0);
 
@@ -67,12 +54,13 @@ TEST(ScaleTextureMultiplier, PassesOnTheParametersFailure) {
 }
 
 // Shaders without exactly one texture multiplier: nothing is changed, and the collections the
-// shaders handed out are deleted.
+// shaders handed out are deleted. The shaders hold their parameters, so either may be declared
+// first.
 TEST(ScaleTextureMultiplier, FailsWithoutExactlyOneMultiplier) {
   auto gloss = vortest::MakeParameter("gloss", {3});
+  auto none = vortest::MakeShader({gloss.get()});
   auto first = vortest::MakeParameter("texture_multiplier", {}, false);
   auto second = vortest::MakeParameter("texture_multiplier", {20});
-  auto none = vortest::MakeShader({gloss.get()});
   auto two = vortest::MakeShader({first.get(), second.get(), gloss.get()});
 
   EXPECT_EQ(ScaleTextureMultiplier(*none->As<VORIRshShader>(), 2.0f), E_FAIL);
@@ -82,10 +70,13 @@ TEST(ScaleTextureMultiplier, FailsWithoutExactlyOneMultiplier) {
     EXPECT_EQ(shader->Find<VORIRshShader>()->CollectionsDeleted, 1);
     EXPECT_EQ(shader->Refs(), 0);
   }
-  for (const auto* parameter : {gloss.get(), first.get(), second.get()}) {
-    EXPECT_EQ(parameter->CallCount("SetValue"), 0);
+  for (const auto* parameter : {gloss.get(), first.get(), second.get()})
+    EXPECT_EQ(parameter->CallCount(&VORIRshParameter::SetValue), 0);
+  EXPECT_EQ(gloss->Refs(), 2);  // one per shader holding it
+  none.reset();
+  two.reset();
+  for (const auto* parameter : {gloss.get(), first.get(), second.get()})
     EXPECT_EQ(parameter->Refs(), 0);
-  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The kit's fakes as a module author uses them: a fake shader handing out given parameters,
-// fake parameters with names and tags, read by the readers.
+// fake parameters with names and tags, read by the readers; call counts by member pointer.
 #include "VORTestKit.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -34,13 +35,67 @@ TEST(FakeShader, HandsOutItsParametersToBothReaders) {
     EXPECT_EQ(underSeven[1].Get(), tint->As<VORIRshParameter>());
     EXPECT_EQ(byTag.unique(table, static_cast<VORIRshParameterPrivate::Tag>(20)).Get(),
               multiplier->As<VORIRshParameter>());
-    EXPECT_EQ(gloss->Refs(), 1 + 2 + 1);  // by name; under 3 and 7; the selection
+    EXPECT_EQ(gloss->Refs(), 1 + 1 + 2 + 1);  // the shader's; by name; under 3 and 7; selected
   }
   EXPECT_EQ(facet.CollectionsHandedOut, 2);  // one per table built
   EXPECT_EQ(facet.CollectionsDeleted, 2);
-  EXPECT_EQ(shader->CallCount("GetParameters"), 2);
-  for (const FakeObject* object : {gloss.get(), tint.get(), multiplier.get(), shader.get()})
-    EXPECT_EQ(object->Refs(), 0);
+  EXPECT_EQ(shader->CallCount(&VORIRshShader::GetParameters), 2);
+  EXPECT_EQ(shader->Refs(), 0);
+  for (const FakeObject* parameter : {gloss.get(), tint.get(), multiplier.get()})
+    EXPECT_EQ(parameter->Refs(), 1);  // the shader's, until it goes
+  shader.reset();
+  for (const FakeObject* parameter : {gloss.get(), tint.get(), multiplier.get()})
+    EXPECT_EQ(parameter->Refs(), 0);
+}
+
+// The shader holds one reference on each parameter and gives it back when it goes first; when
+// the parameters go first there is nothing left to give back to (sound under AddressSanitizer).
+TEST(FakeShader, HoldsItsParametersAndMayGoBeforeOrAfterThem) {
+  {
+    auto gloss = MakeParameter("gloss");
+    auto tint = MakeParameter("tint");
+    {
+      auto shader = MakeShader({gloss.get(), tint.get(), gloss.get()});
+      EXPECT_EQ(gloss->Refs(), 2);
+      EXPECT_EQ(tint->Refs(), 1);
+    }
+    EXPECT_EQ(gloss->Refs(), 0);
+    EXPECT_EQ(tint->Refs(), 0);
+  }
+  auto shader = MakeShader({});
+  {
+    auto gloss = MakeParameter("gloss");
+    auto tint = MakeParameter("tint");
+    shader = MakeShader({gloss.get(), tint.get()});
+    EXPECT_EQ(gloss->AddRefCount(), 1);
+  }
+  shader.reset();
+}
+
+// Call counts by member pointer tell the interfaces apart; a count by name adds them up, and an
+// unknown name fails the test instead of counting 0.
+TEST(FakeObjectCalls, CountByMemberPointerOrByAKnownName) {
+  FakeObject object;
+  VORIRshShader& shader = object.Serve<VORIRshShader>();
+  VORIRshParameter& parameter = object.Serve<VORIRshParameter>();
+  VORString name;
+  shader.GetName(name);
+  shader.GetName(name);
+  shader.SetModified(true);
+  parameter.GetName(name);
+  EXPECT_EQ(object.CallCount(&VORIRshShader::GetName), 2);
+  EXPECT_EQ(object.CallCount(&VORIRshParameter::GetName), 1);
+  EXPECT_EQ(object.CallCount(&VORIRshShader::SetModified), 1);
+  EXPECT_EQ(object.CallCount(&VORIRshShader::IsModified), 0);
+  EXPECT_EQ(object.CallCount(&VORIRshParameterPrivate::GetTags), 0);  // not served, not called
+  EXPECT_EQ(object.CallCount("GetName"), 3);
+  ASSERT_EQ(object.Calls().size(), 4u);
+  EXPECT_STREQ(object.Calls()[3].Interface, "VORIRshParameter");
+  EXPECT_STREQ(object.Calls()[2].Operation, "SetModified");
+  int misspelled = 0;
+  EXPECT_NONFATAL_FAILURE(misspelled = object.CallCount("SetModifed"),
+                          "CallCount(\"SetModifed\"): no interface of the framework");
+  EXPECT_EQ(misspelled, -1);
 }
 
 }  // namespace

@@ -53,18 +53,9 @@ TEST(MockShader, FeedsTheReadersAndGetsEveryReferenceBack) {
   testing::StrictMock<vortest::MockVORIRshShader> shader;
   testing::StrictMock<vortest::MockVORIRshParameter> brightness;
   testing::StrictMock<vortest::MockVORIRshParameter> unnamed;
-  EXPECT_CALL(brightness, GetName(_)).WillOnce([](VORString& oName) {
-    oName = VORString("brightness");
-    return S_OK;
-  });
+  EXPECT_CALL(brightness, GetName(_)).WillOnce(vortest::ReturnName("brightness"));
   EXPECT_CALL(unnamed, GetName(_)).WillOnce(Return(E_FAIL));
-  EXPECT_CALL(shader, GetParameters(_)).WillOnce([&](VORRawCollPV** oParameters) {
-    auto* collection = new VORRawCollPV;
-    collection->Append(static_cast<VORBaseUnknown*>(&brightness));
-    collection->Append(static_cast<VORBaseUnknown*>(&unnamed));
-    *oParameters = collection;
-    return S_OK;
-  });
+  EXPECT_CALL(shader, GetParameters(_)).WillOnce(vortest::ReturnParameters(brightness, &unnamed));
   {
     const VORRshParameterNameTable table = VORRshReaderParameterCollectionByName()(shader);
     ASSERT_EQ(table.size(), 1u);
@@ -73,6 +64,30 @@ TEST(MockShader, FeedsTheReadersAndGetsEveryReferenceBack) {
     EXPECT_EQ(unnamed.Refs(), 0);
   }
   EXPECT_EQ(brightness.Refs(), 0);
+  EXPECT_EQ(shader.Refs(), 0);
+}
+
+// ReturnParameters hands out a new collection on every call, holding the given objects in order
+// and taking no reference on them.
+TEST(ReturnParameters, HandsOutAFreshCollectionEachCall) {
+  testing::StrictMock<vortest::MockVORIRshShader> shader;
+  testing::StrictMock<vortest::MockVORIRshParameter> first;
+  testing::StrictMock<vortest::MockVORIRshParameterPrivate> second;
+  EXPECT_CALL(shader, GetParameters(_))
+      .Times(2)
+      .WillRepeatedly(vortest::ReturnParameters(first, &second, first));
+  VORRawCollPV* collections[2] = {nullptr, nullptr};
+  for (VORRawCollPV*& collection : collections) {
+    ASSERT_EQ(static_cast<const VORIRshShader&>(shader).GetParameters(&collection), S_OK);
+    ASSERT_NE(collection, nullptr);
+    ASSERT_EQ(collection->Size(), 3);
+    EXPECT_EQ((*collection)[1], static_cast<VORBaseUnknown*>(&first));
+    EXPECT_EQ((*collection)[2], static_cast<VORBaseUnknown*>(&second));
+    EXPECT_EQ((*collection)[3], static_cast<VORBaseUnknown*>(&first));
+  }
+  EXPECT_NE(collections[0], collections[1]);
+  for (VORRawCollPV* collection : collections) delete collection;
+  EXPECT_EQ(first.Refs(), 0);
   EXPECT_EQ(shader.Refs(), 0);
 }
 

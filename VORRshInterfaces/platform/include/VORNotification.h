@@ -41,4 +41,17 @@ VOR_RUNTIME_API void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber,
 VOR_RUNTIME_API int DispatchEvent(VORBaseUnknown* iPublisher, const char* iEventName,
                                   VORNotification* iNotification);
 
+/// Receives one callback registered on a publisher: the context given to
+/// `ForEachSubscriberCallback`, then the subscriber, the event name, the callback and its data.
+using VORSubscriberCallbackVisitor = void (*)(void* iContext, VORBaseUnknown* iSubscriber,
+                                              const char* iEventName,
+                                              VORSubscriberCallback iCallback, void* iData);
+
+/// Calls `iVisitor` with `iContext` once per callback registered on `iPublisher`, in registration
+/// order, on a copy taken beforehand (the visitor may subscribe and unsubscribe). No reference
+/// changes.
+VOR_RUNTIME_API void ForEachSubscriberCallback(VORBaseUnknown* iPublisher,
+                                               VORSubscriberCallbackVisitor iVisitor,
+                                               void* iContext);
+
 #endif

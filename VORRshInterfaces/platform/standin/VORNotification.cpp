@@ -86,6 +86,20 @@ int DispatchEvent(VORBaseUnknown* iPublisher, const char* iEventName,
   return static_cast<int>(due.size());
 }
 
+void ForEachSubscriberCallback(VORBaseUnknown* iPublisher, VORSubscriberCallbackVisitor iVisitor,
+                               void* iContext) {
+  std::vector<Subscription> registered;
+  {
+    Subscriptions& subscriptions = TheSubscriptions();
+    std::lock_guard<std::mutex> guard(subscriptions.Lock);
+    for (const Subscription& s : subscriptions.All)
+      if (s.Publisher == iPublisher) registered.push_back(s);
+  }
+  if (!iVisitor) return;
+  for (const Subscription& s : registered)
+    iVisitor(iContext, s.Subscriber, s.EventName.c_str(), s.Callback, s.Data);
+}
+
 int VORStandIn::CallbackCount(VORBaseUnknown* iPublisher) {
   Subscriptions& subscriptions = TheSubscriptions();
   std::lock_guard<std::mutex> guard(subscriptions.Lock);

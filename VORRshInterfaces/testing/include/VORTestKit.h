@@ -1,55 +1,81 @@
-// Counted fake objects for tests of code that uses the framework's interfaces.
-//
-// A FakeObject is an object of the object model that serves any chosen set of interfaces. Each
-// interface is served by a facet, a sub-object of its own whose QueryInterface, AddRef and
-// Release go to the FakeObject; asking any facet for CLSID_VORBaseUnknown gives the FakeObject,
-// which is the identity. A FakeObject counts the references taken on it (AddRef, successful
-// QueryInterface) and given back (Release), records the calls made on its facets, and never
-// deletes itself: the test owns it and checks at the end that Refs() is back to 0.
+/// \file
+/// Counted fake objects for tests of code that uses the framework's interfaces.
+///
+/// A FakeObject is an object of the object model that serves any chosen set of interfaces. Each
+/// interface is served by a facet, a sub-object of its own whose QueryInterface, AddRef and
+/// Release go to the FakeObject; asking any facet for CLSID_VORBaseUnknown gives the FakeObject,
+/// which is the identity. A FakeObject counts the references taken on it (AddRef, successful
+/// QueryInterface) and given back (Release), records the calls made on its facets, and never
+/// deletes itself: the test owns it and checks at the end that Refs() is back to 0.
 #ifndef VORTestKit_h
 #define VORTestKit_h
 
 #include "VORRshInterfaces.h"
+#include "VORTestKitImplements.h"
+#include "VORTestKitOperations.h"
 #include "VORTestKitUnimplemented.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vortest {
 
 class FakeObject;
 
+/// One call recorded on a facet: the interface and the operation, both by their names.
+struct Call {
+  const char* Interface;  ///< the interface's name, "VORIRshShader"
+  const char* Operation;  ///< the operation's name, "SetModified"
+};
+
 /// What every facet shares: the object it belongs to and the call log.
 class Facet {
 public:
+  /// A facet of `iOwner`.
   explicit Facet(FakeObject& iOwner) : _Owner(iOwner) {}
   Facet(const Facet&) = delete;
   Facet& operator=(const Facet&) = delete;
   virtual ~Facet() = default;
   /// The facet's interface pointer; no reference is taken.
   virtual VORBaseUnknown* Interface() = 0;
+  /// The object the facet belongs to.
   FakeObject& Owner() const { return _Owner; }
 
 protected:
-  /// Records a call of `iOperation` on the owner and answers E_NOTIMPL.
-  HRESULT Record(const char* iOperation) const;
+  /// Records a call of `iOperation` of `iInterface` on the owner and answers E_NOTIMPL.
+  HRESULT Record(const char* iInterface, const char* iOperation) const;
 
-  FakeObject& _Owner;
+  FakeObject& _Owner;  ///< the object the facet belongs to
 };
 
 /// A facet serving `Itf`: counting and discovery go to the owner.
 template <class Itf>
 class FacetOf : public Itf, public Facet {
 public:
+  /// The interface served.
+  using Served = Itf;
+  /// A facet of `iOwner`.
   explicit FacetOf(FakeObject& iOwner) : Facet(iOwner) {}
   using VORBaseUnknown::QueryInterface;
+  /// The owner's answer.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override;
+  /// Takes a reference on the owner.
   ULONG STDMETHODCALLTYPE AddRef() override;
+  /// Gives a reference on the owner back.
   ULONG STDMETHODCALLTYPE Release() override;
+  /// This facet as `Itf`.
   VORBaseUnknown* Interface() override { return this; }
+
+protected:
+  /// Records a call of the operation `iOperation` of `Itf` and answers E_NOTIMPL.
+  template <class Op>
+  HRESULT Record(Op Itf::*iOperation) const {
+    return Facet::Record(Operations<Itf>::kInterface, Operations<Itf>::NameOf(iOperation));
+  }
 };
 
 /// The facet class serving `Itf`; specialised below for every identified interface.
@@ -60,7 +86,11 @@ class Fake;
 class FakeObject : public VORBaseUnknown {
 public:
   FakeObject() = default;
-  ~FakeObject() override = default;
+  FakeObject(const FakeObject&) = delete;
+  FakeObject& operator=(const FakeObject&) = delete;
+  /// Gives back the references this object holds (Hold) on objects still there, and tells the
+  /// objects holding references on this one that it is gone.
+  ~FakeObject() override;
 
   /// Serves `Itf` through a new facet and returns it. Serving an interface twice makes a second
   /// facet, a different pointer to the same object; queries keep answering with the first.
@@ -68,15 +98,15 @@ public:
   Fake<Itf>& Serve() {
     auto facet = std::make_unique<Fake<Itf>>(*this);
     Fake<Itf>& result = *facet;
-    _ByIID.emplace(GuidKey(Itf::ClassId()), facet.get());
+    _ByIID.reserve(_ByIID.size() + 1);
     _Facets.push_back(std::move(facet));
+    _ByIID.emplace_back(Itf::ClassId(), &result);
     return result;
   }
   /// The first facet serving `Itf`, or null; no reference is taken.
   template <class Itf>
   Fake<Itf>* Find() const {
-    auto found = _ByIID.find(GuidKey(Itf::ClassId()));
-    return found == _ByIID.end() ? nullptr : static_cast<Fake<Itf>*>(found->second);
+    return static_cast<Fake<Itf>*>(FindFacet(Itf::ClassId()));
   }
   /// The first facet serving `Itf` as its interface pointer, or null; no reference is taken.
   template <class Itf>
@@ -87,10 +117,16 @@ public:
 
   using VORBaseUnknown::QueryInterface;
   /// The identity for CLSID_VORBaseUnknown and IUnknown's identifier, the first facet serving
-  /// the identifier otherwise; one reference on success.
+  /// the identifier otherwise; one reference on success. Allocates nothing.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override;
+  /// Takes one reference; returns the references held, counting the creator's.
   ULONG STDMETHODCALLTYPE AddRef() override;
+  /// Gives one reference back; never deletes the object.
   ULONG STDMETHODCALLTYPE Release() override;
+
+  /// Takes a reference on `iObject` (AddRef) that this object gives back when destroyed, or
+  /// drops unreturned if `iObject` is destroyed first; either may go first.
+  void Hold(FakeObject& iObject);
 
   /// References taken and not given back; 0 when everything taken was returned.
   long Refs() const { return _Refs; }
@@ -99,20 +135,33 @@ public:
   /// Number of QueryInterface calls, on the object or any facet.
   long QueryCount() const { return _Queries; }
   /// The calls recorded on the facets, in order.
-  const std::vector<std::string>& Calls() const { return _Calls; }
-  /// How many times `iOperation` was called on the facets.
-  int CallCount(const std::string& iOperation) const;
-  void RecordCall(const char* iOperation) { _Calls.emplace_back(iOperation); }
+  const std::vector<Call>& Calls() const { return _Calls; }
+  /// How many times the operation `iOperation` of `Itf`, named by its member pointer
+  /// (`&VORIRshShader::SetModified`), was called on this object's facets.
+  template <class Itf, class Op>
+  int CallCount(Op Itf::*iOperation) const {
+    return CountCalls(Operations<Itf>::kInterface, Operations<Itf>::NameOf(iOperation));
+  }
+  /// How many times an operation named `iOperation` was called on the facets, whatever their
+  /// interface. A name that no interface of the framework has fails the test and counts -1.
+  int CallCount(std::string_view iOperation) const;
+  /// Records a call of `iOperation` of `iInterface`; both texts must outlive the object.
+  void RecordCall(const char* iInterface, const char* iOperation) {
+    _Calls.push_back({iInterface, iOperation});
+  }
 
 private:
-  static std::string GuidKey(const GUID& iId);
+  Facet* FindFacet(const GUID& iId) const;
+  int CountCalls(const char* iInterface, const char* iOperation) const;
 
   long _Refs = 0;
   long _AddRefs = 0;
   long _Queries = 0;
-  std::vector<std::string> _Calls;
+  std::vector<Call> _Calls;
   std::vector<std::unique_ptr<Facet>> _Facets;
-  std::multimap<std::string, Facet*> _ByIID;
+  std::vector<std::pair<GUID, Facet*>> _ByIID;
+  std::vector<FakeObject*> _Held;     // objects this one holds a reference on
+  std::vector<FakeObject*> _Holders;  // objects holding a reference on this one
 };
 
 template <class Itf>
@@ -131,6 +180,7 @@ ULONG FacetOf<Itf>::Release() {
 /// A collection handed out by a fake shader; counts its deletion.
 class CountedCollection : public VORRawCollPV {
 public:
+  /// A collection whose deletion adds one to `*iDeletions`.
   explicit CountedCollection(int* iDeletions) : _Deletions(iDeletions) {}
   CountedCollection(const CountedCollection&) = delete;
   CountedCollection& operator=(const CountedCollection&) = delete;
@@ -138,6 +188,33 @@ public:
 
 private:
   int* _Deletions;
+};
+
+/// A subscriber's callback registered on an event publisher, as the runtime lists it.
+using Subscription = VORRshRuntime::Subscription;
+
+/// The object on which a fake publisher's subscribers register their callbacks, the one its
+/// GetEventPublisher returns. Subscribers register with the runtime's own mechanism; the test
+/// raises events on it as the runtime does, and reads what is registered. Every subscription
+/// must be removed before it goes: one left fails the test (and is removed then).
+class FakeEventPublisher : public FakeObject {
+public:
+  FakeEventPublisher() = default;
+  FakeEventPublisher(const FakeEventPublisher&) = delete;
+  FakeEventPublisher& operator=(const FakeEventPublisher&) = delete;
+  /// Fails the test for every callback still registered here, then removes them.
+  ~FakeEventPublisher() override;
+  /// The callbacks registered here, in registration order.
+  std::vector<Subscription> Subscriptions();
+  /// True when `iSubscriber` has a callback registered here for `iEventName`.
+  bool IsSubscribed(const VORBaseUnknown* iSubscriber, std::string_view iEventName);
+  /// Raises `iEventName` here with `iNotification`, as the runtime does: every callback
+  /// registered for it is called; returns how many were.
+  int Raise(const char* iEventName, VORNotification& iNotification);
+  /// Raises `iEventName` with a temporary notification.
+  int Raise(const char* iEventName, VORNotification&& iNotification) {
+    return Raise(iEventName, iNotification);
+  }
 };
 
 // The facets whose behaviour the tests set.
@@ -155,17 +232,21 @@ public:
   /// test makes the read throw with it.
   std::function<void()> BeforeGetName;
 
-  HRESULT GetValueType(VORRshParameterValueType&) const override { return Record("GetValueType"); }
-  HRESULT GetName(VORString& oName) const override;
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return Record("GetDisplayName"); }
-  HRESULT GetValue(VORRshParameterValue&) const override { return Record("GetValue"); }
-  HRESULT SetValue(const VORRshParameterValue&) override { return Record("SetValue"); }
-  HRESULT GetTextValue(VORUnicodeString&) const override { return Record("GetTextValue"); }
-  HRESULT SetTextValue(const VORUnicodeString&) override { return Record("SetTextValue"); }
-  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
-    return Record("GetRange");
+  HRESULT GetValueType(VORRshParameterValueType&) const override {
+    return Record(&Served::GetValueType);
   }
-  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return Record("GetUIHint"); }
+  HRESULT GetName(VORString& oName) const override;
+  HRESULT GetDisplayName(VORUnicodeString&) const override {
+    return Record(&Served::GetDisplayName);
+  }
+  HRESULT GetValue(VORRshParameterValue&) const override { return Record(&Served::GetValue); }
+  HRESULT SetValue(const VORRshParameterValue&) override { return Record(&Served::SetValue); }
+  HRESULT GetTextValue(VORUnicodeString&) const override { return Record(&Served::GetTextValue); }
+  HRESULT SetTextValue(const VORUnicodeString&) override { return Record(&Served::SetTextValue); }
+  HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
+    return Record(&Served::GetRange);
+  }
+  HRESULT GetUIHint(VORRshParameterUIHint&) const override { return Record(&Served::GetUIHint); }
 };
 
 template <>
@@ -177,19 +258,21 @@ public:
   /// Decides MatchesTag; by default, whether Tags holds the tag.
   std::function<bool(int)> Matches;
 
-  HRESULT GetOwnerShader(VORIRshShader*&) const override { return Record("GetOwnerShader"); }
+  HRESULT GetOwnerShader(VORIRshShader*&) const override { return Record(&Served::GetOwnerShader); }
   HRESULT GetConnectedShader(VORIRshShader*&) const override {
-    return Record("GetConnectedShader");
+    return Record(&Served::GetConnectedShader);
   }
-  HRESULT SetConnectedShader(VORIRshShader*) override { return Record("SetConnectedShader"); }
+  HRESULT SetConnectedShader(VORIRshShader*) override {
+    return Record(&Served::SetConnectedShader);
+  }
   HRESULT MatchesTag(const Tag& iTag) const override;
   VORRawCollint GetTags() const override;
-  HRESULT AddTag(const Tag&) override { return Record("AddTag"); }
-  HRESULT RemoveTag(const Tag&) override { return Record("RemoveTag"); }
-  HRESULT IsHidden(bool&) const override { return Record("IsHidden"); }
-  HRESULT SetHidden(bool) override { return Record("SetHidden"); }
-  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return Record("GetDocument"); }
-  HRESULT SetDocument(VORIPLMDmtDocument*) override { return Record("SetDocument"); }
+  HRESULT AddTag(const Tag&) override { return Record(&Served::AddTag); }
+  HRESULT RemoveTag(const Tag&) override { return Record(&Served::RemoveTag); }
+  HRESULT IsHidden(bool&) const override { return Record(&Served::IsHidden); }
+  HRESULT SetHidden(bool) override { return Record(&Served::SetHidden); }
+  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return Record(&Served::GetDocument); }
+  HRESULT SetDocument(VORIPLMDmtDocument*) override { return Record(&Served::SetDocument); }
 };
 
 template <>
@@ -205,36 +288,44 @@ public:
   mutable int CollectionsHandedOut = 0;
   mutable int CollectionsDeleted = 0;
 
-  HRESULT GetName(VORString&) const override { return Record("GetName"); }
-  HRESULT SetName(const VORString&) override { return Record("SetName"); }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return Record("GetDisplayName"); }
-  HRESULT GetShaderType(VORString&) const override { return Record("GetShaderType"); }
-  HRESULT GetParameterCount(int&) const override { return Record("GetParameterCount"); }
+  HRESULT GetName(VORString&) const override { return Record(&Served::GetName); }
+  HRESULT SetName(const VORString&) override { return Record(&Served::SetName); }
+  HRESULT GetDisplayName(VORUnicodeString&) const override {
+    return Record(&Served::GetDisplayName);
+  }
+  HRESULT GetShaderType(VORString&) const override { return Record(&Served::GetShaderType); }
+  HRESULT GetParameterCount(int&) const override { return Record(&Served::GetParameterCount); }
   HRESULT FindParameter(const char*, VORIRshParameter*&) const override {
-    return Record("FindParameter");
+    return Record(&Served::FindParameter);
   }
-  HRESULT AddParameter(VORIRshParameter*) override { return Record("AddParameter"); }
-  HRESULT RemoveParameter(VORIRshParameter*) override { return Record("RemoveParameter"); }
+  HRESULT AddParameter(VORIRshParameter*) override { return Record(&Served::AddParameter); }
+  HRESULT RemoveParameter(VORIRshParameter*) override { return Record(&Served::RemoveParameter); }
   HRESULT GetConnectedShaders(VORRawCollPV**) const override {
-    return Record("GetConnectedShaders");
+    return Record(&Served::GetConnectedShaders);
   }
-  HRESULT ConnectShader(const char*, VORIRshShader*) override { return Record("ConnectShader"); }
+  HRESULT ConnectShader(const char*, VORIRshShader*) override {
+    return Record(&Served::ConnectShader);
+  }
   HRESULT GetParameters(VORRawCollPV** oParameters) const override;
-  HRESULT DisconnectShader(const char*) override { return Record("DisconnectShader"); }
-  HRESULT Clone(VORIRshShader*&) const override { return Record("Clone"); }
-  HRESULT IsModified(bool&) const override { return Record("IsModified"); }
-  HRESULT SetModified(bool) override { return Record("SetModified"); }
+  HRESULT DisconnectShader(const char*) override { return Record(&Served::DisconnectShader); }
+  HRESULT Clone(VORIRshShader*&) const override { return Record(&Served::Clone); }
+  HRESULT IsModified(bool&) const override { return Record(&Served::IsModified); }
+  HRESULT SetModified(bool) override { return Record(&Served::SetModified); }
 };
 
-/// A publisher facet: GetEventPublisher records the call and returns EventPublisher.
+/// A publisher facet: GetEventPublisher records the call and returns EventPublisher, by default
+/// the facet's own fake event publisher, Events.
 template <class Publisher>
 class PublisherFacet : public FacetOf<Publisher> {
 public:
   using FacetOf<Publisher>::FacetOf;
+  /// The object the subscribers' callbacks go to, unless EventPublisher is set to another.
+  FakeEventPublisher Events;
   /// What GetEventPublisher returns.
-  VORBaseUnknown* EventPublisher = nullptr;
+  VORBaseUnknown* EventPublisher = &Events;
+  /// Records the call; returns EventPublisher.
   VORBaseUnknown* GetEventPublisher() override {
-    this->Record("GetEventPublisher");
+    this->Record(&Publisher::GetEventPublisher);
     return EventPublisher;
   }
 };
@@ -257,20 +348,20 @@ template <>
 class Fake<VORIRshParameterDialog> : public FacetOf<VORIRshParameterDialog> {
 public:
   using FacetOf::FacetOf;
-  HRESULT SetParameter(VORIRshParameter*) override { return Record("SetParameter"); }
-  HRESULT GetParameter(VORIRshParameter*&) const override { return Record("GetParameter"); }
-  HRESULT Build(VORBaseUnknown*) override { return Record("Build"); }
-  HRESULT Show() override { return Record("Show"); }
-  HRESULT Hide() override { return Record("Hide"); }
-  HRESULT IsShown(bool&) const override { return Record("IsShown"); }
-  HRESULT RefreshFromModel() override { return Record("RefreshFromModel"); }
-  HRESULT ApplyToModel() override { return Record("ApplyToModel"); }
-  HRESULT SetReadOnly(bool) override { return Record("SetReadOnly"); }
-  HRESULT IsReadOnly(bool&) const override { return Record("IsReadOnly"); }
-  HRESULT SetTitle(const VORUnicodeString&) override { return Record("SetTitle"); }
-  HRESULT GetTitle(VORUnicodeString&) const override { return Record("GetTitle"); }
-  HRESULT GetWidgetCount(int&) const override { return Record("GetWidgetCount"); }
-  HRESULT GetWidget(int, VORBaseUnknown*&) const override { return Record("GetWidget"); }
+  HRESULT SetParameter(VORIRshParameter*) override { return Record(&Served::SetParameter); }
+  HRESULT GetParameter(VORIRshParameter*&) const override { return Record(&Served::GetParameter); }
+  HRESULT Build(VORBaseUnknown*) override { return Record(&Served::Build); }
+  HRESULT Show() override { return Record(&Served::Show); }
+  HRESULT Hide() override { return Record(&Served::Hide); }
+  HRESULT IsShown(bool&) const override { return Record(&Served::IsShown); }
+  HRESULT RefreshFromModel() override { return Record(&Served::RefreshFromModel); }
+  HRESULT ApplyToModel() override { return Record(&Served::ApplyToModel); }
+  HRESULT SetReadOnly(bool) override { return Record(&Served::SetReadOnly); }
+  HRESULT IsReadOnly(bool&) const override { return Record(&Served::IsReadOnly); }
+  HRESULT SetTitle(const VORUnicodeString&) override { return Record(&Served::SetTitle); }
+  HRESULT GetTitle(VORUnicodeString&) const override { return Record(&Served::GetTitle); }
+  HRESULT GetWidgetCount(int&) const override { return Record(&Served::GetWidgetCount); }
+  HRESULT GetWidget(int, VORBaseUnknown*&) const override { return Record(&Served::GetWidget); }
 };
 
 template <>
@@ -278,33 +369,39 @@ class Fake<VORIRshParameterImmLayout> : public FacetOf<VORIRshParameterImmLayout
 public:
   using FacetOf::FacetOf;
   using Text = const VORUnicodeString&;
-  HRESULT BeginRow() override { return Record("BeginRow"); }
-  HRESULT EndRow() override { return Record("EndRow"); }
-  HRESULT BeginGroup(Text) override { return Record("BeginGroup"); }
-  HRESULT EndGroup() override { return Record("EndGroup"); }
-  HRESULT AddLabel(Text) override { return Record("AddLabel"); }
-  HRESULT AddCheckBox(Text, bool&) override { return Record("AddCheckBox"); }
-  HRESULT AddIntegerFields(Text, int*, int) override { return Record("AddIntegerFields"); }
-  HRESULT AddIntegerSlider(Text, int&, int, int) override { return Record("AddIntegerSlider"); }
-  HRESULT AddScalarFields(Text, float*, int) override { return Record("AddScalarFields"); }
-  HRESULT AddScalarSlider(Text, float&, float, float) override { return Record("AddScalarSlider"); }
-  HRESULT AddColorPicker(Text, float*, int) override { return Record("AddColorPicker"); }
-  HRESULT AddTextField(Text, VORUnicodeString&) override { return Record("AddTextField"); }
-  HRESULT AddComboBox(Text, const VORUnicodeString*, int, int&) override {
-    return Record("AddComboBox");
+  HRESULT BeginRow() override { return Record(&Served::BeginRow); }
+  HRESULT EndRow() override { return Record(&Served::EndRow); }
+  HRESULT BeginGroup(Text) override { return Record(&Served::BeginGroup); }
+  HRESULT EndGroup() override { return Record(&Served::EndGroup); }
+  HRESULT AddLabel(Text) override { return Record(&Served::AddLabel); }
+  HRESULT AddCheckBox(Text, bool&) override { return Record(&Served::AddCheckBox); }
+  HRESULT AddIntegerFields(Text, int*, int) override { return Record(&Served::AddIntegerFields); }
+  HRESULT AddIntegerSlider(Text, int&, int, int) override {
+    return Record(&Served::AddIntegerSlider);
   }
-  HRESULT AddButton(Text, bool&) override { return Record("AddButton"); }
-  HRESULT AddTexturePicker(Text, VORUnicodeString&) override { return Record("AddTexturePicker"); }
-  HRESULT AddShaderSlot(Text, VORIRshShader*&) override { return Record("AddShaderSlot"); }
-  HRESULT AddSeparator() override { return Record("AddSeparator"); }
-  HRESULT AddSpacing(float) override { return Record("AddSpacing"); }
-  HRESULT SetIndent(float) override { return Record("SetIndent"); }
-  HRESULT SetItemWidth(float) override { return Record("SetItemWidth"); }
-  HRESULT SetTooltip(Text) override { return Record("SetTooltip"); }
-  HRESULT SetEnabled(bool) override { return Record("SetEnabled"); }
-  HRESULT WasModified(bool&) const override { return Record("WasModified"); }
-  HRESULT Reset() override { return Record("Reset"); }
-  HRESULT GetLayoutSize(float&, float&) const override { return Record("GetLayoutSize"); }
+  HRESULT AddScalarFields(Text, float*, int) override { return Record(&Served::AddScalarFields); }
+  HRESULT AddScalarSlider(Text, float&, float, float) override {
+    return Record(&Served::AddScalarSlider);
+  }
+  HRESULT AddColorPicker(Text, float*, int) override { return Record(&Served::AddColorPicker); }
+  HRESULT AddTextField(Text, VORUnicodeString&) override { return Record(&Served::AddTextField); }
+  HRESULT AddComboBox(Text, const VORUnicodeString*, int, int&) override {
+    return Record(&Served::AddComboBox);
+  }
+  HRESULT AddButton(Text, bool&) override { return Record(&Served::AddButton); }
+  HRESULT AddTexturePicker(Text, VORUnicodeString&) override {
+    return Record(&Served::AddTexturePicker);
+  }
+  HRESULT AddShaderSlot(Text, VORIRshShader*&) override { return Record(&Served::AddShaderSlot); }
+  HRESULT AddSeparator() override { return Record(&Served::AddSeparator); }
+  HRESULT AddSpacing(float) override { return Record(&Served::AddSpacing); }
+  HRESULT SetIndent(float) override { return Record(&Served::SetIndent); }
+  HRESULT SetItemWidth(float) override { return Record(&Served::SetItemWidth); }
+  HRESULT SetTooltip(Text) override { return Record(&Served::SetTooltip); }
+  HRESULT SetEnabled(bool) override { return Record(&Served::SetEnabled); }
+  HRESULT WasModified(bool&) const override { return Record(&Served::WasModified); }
+  HRESULT Reset() override { return Record(&Served::Reset); }
+  HRESULT GetLayoutSize(float&, float&) const override { return Record(&Served::GetLayoutSize); }
 };
 
 template <>
@@ -312,10 +409,10 @@ class Fake<VORIRshParameterSubscriber> : public FacetOf<VORIRshParameterSubscrib
 public:
   using FacetOf::FacetOf;
   HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override {
-    return Record("OnValueUpdated");
+    return Record(&Served::OnValueUpdated);
   }
   HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override {
-    return Record("OnConnectionUpdated");
+    return Record(&Served::OnConnectionUpdated);
   }
 };
 
@@ -323,34 +420,38 @@ template <>
 class Fake<VORIRshShaderEditorDialog> : public FacetOf<VORIRshShaderEditorDialog> {
 public:
   using FacetOf::FacetOf;
-  HRESULT SetShader(VORIRshShader*) override { return Record("SetShader"); }
-  HRESULT GetShader(VORIRshShader*&) const override { return Record("GetShader"); }
-  HRESULT Show() override { return Record("Show"); }
-  HRESULT Hide() override { return Record("Hide"); }
-  HRESULT Refresh() override { return Record("Refresh"); }
+  HRESULT SetShader(VORIRshShader*) override { return Record(&Served::SetShader); }
+  HRESULT GetShader(VORIRshShader*&) const override { return Record(&Served::GetShader); }
+  HRESULT Show() override { return Record(&Served::Show); }
+  HRESULT Hide() override { return Record(&Served::Hide); }
+  HRESULT Refresh() override { return Record(&Served::Refresh); }
 };
 
 template <>
 class Fake<VORIRshShaderEditorImmLayout> : public FacetOf<VORIRshShaderEditorImmLayout> {
 public:
   using FacetOf::FacetOf;
-  HRESULT SetShader(VORIRshShader*) override { return Record("SetShader"); }
-  HRESULT BeginLayout() override { return Record("BeginLayout"); }
-  HRESULT EndLayout() override { return Record("EndLayout"); }
-  HRESULT LayoutParameter(VORIRshParameter*) override { return Record("LayoutParameter"); }
-  HRESULT LayoutAllParameters() override { return Record("LayoutAllParameters"); }
-  HRESULT BeginSection(const VORUnicodeString&, bool&) override { return Record("BeginSection"); }
-  HRESULT EndSection() override { return Record("EndSection"); }
-  HRESULT WasModified(bool&) const override { return Record("WasModified"); }
+  HRESULT SetShader(VORIRshShader*) override { return Record(&Served::SetShader); }
+  HRESULT BeginLayout() override { return Record(&Served::BeginLayout); }
+  HRESULT EndLayout() override { return Record(&Served::EndLayout); }
+  HRESULT LayoutParameter(VORIRshParameter*) override { return Record(&Served::LayoutParameter); }
+  HRESULT LayoutAllParameters() override { return Record(&Served::LayoutAllParameters); }
+  HRESULT BeginSection(const VORUnicodeString&, bool&) override {
+    return Record(&Served::BeginSection);
+  }
+  HRESULT EndSection() override { return Record(&Served::EndSection); }
+  HRESULT WasModified(bool&) const override { return Record(&Served::WasModified); }
 };
 
 template <>
 class Fake<VORIRshShaderLink> : public FacetOf<VORIRshShaderLink> {
 public:
   using FacetOf::FacetOf;
-  HRESULT GetSourceShader(VORIRshShader*&) const override { return Record("GetSourceShader"); }
+  HRESULT GetSourceShader(VORIRshShader*&) const override {
+    return Record(&Served::GetSourceShader);
+  }
   HRESULT GetTargetParameter(VORIRshParameter*&) const override {
-    return Record("GetTargetParameter");
+    return Record(&Served::GetTargetParameter);
   }
 };
 
@@ -358,12 +459,12 @@ template <>
 class Fake<VORIRshShaderPrivate> : public FacetOf<VORIRshShaderPrivate> {
 public:
   using FacetOf::FacetOf;
-  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return Record("GetDocument"); }
-  HRESULT SetDocument(VORIPLMDmtDocument*) override { return Record("SetDocument"); }
-  HRESULT GetOwner(VORBaseUnknown*&) const override { return Record("GetOwner"); }
-  HRESULT SetOwner(VORBaseUnknown*) override { return Record("SetOwner"); }
-  HRESULT Invalidate() override { return Record("Invalidate"); }
-  HRESULT GetRevision(int&) const override { return Record("GetRevision"); }
+  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return Record(&Served::GetDocument); }
+  HRESULT SetDocument(VORIPLMDmtDocument*) override { return Record(&Served::SetDocument); }
+  HRESULT GetOwner(VORBaseUnknown*&) const override { return Record(&Served::GetOwner); }
+  HRESULT SetOwner(VORBaseUnknown*) override { return Record(&Served::SetOwner); }
+  HRESULT Invalidate() override { return Record(&Served::Invalidate); }
+  HRESULT GetRevision(int&) const override { return Record(&Served::GetRevision); }
 };
 
 template <>
@@ -371,7 +472,7 @@ class Fake<VORIRshShaderResources> : public FacetOf<VORIRshShaderResources> {
 public:
   using FacetOf::FacetOf;
   HRESULT ResolveResourcePath(const VORUnicodeString&, VORUnicodeString&) const override {
-    return Record("ResolveResourcePath");
+    return Record(&Served::ResolveResourcePath);
   }
 };
 
@@ -380,10 +481,10 @@ class Fake<VORIRshShaderSubscriber> : public FacetOf<VORIRshShaderSubscriber> {
 public:
   using FacetOf::FacetOf;
   HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override {
-    return Record("OnParameterValueUpdated");
+    return Record(&Served::OnParameterValueUpdated);
   }
   HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
-    return Record("OnParameterConnectionUpdated");
+    return Record(&Served::OnParameterConnectionUpdated);
   }
 };
 
@@ -392,13 +493,15 @@ class Fake<VORIRshShaderSupport> : public FacetOf<VORIRshShaderSupport> {
 public:
   using FacetOf::FacetOf;
   HRESULT IsShaderTypeSupported(const char*) const override {
-    return Record("IsShaderTypeSupported");
+    return Record(&Served::IsShaderTypeSupported);
   }
-  HRESULT GetRendererName(VORString&) const override { return Record("GetRendererName"); }
+  HRESULT GetRendererName(VORString&) const override { return Record(&Served::GetRendererName); }
   HRESULT GetSupportedValueTypes(VORRawCollint&) const override {
-    return Record("GetSupportedValueTypes");
+    return Record(&Served::GetSupportedValueTypes);
   }
-  HRESULT ValidateShader(const VORIRshShader&) const override { return Record("ValidateShader"); }
+  HRESULT ValidateShader(const VORIRshShader&) const override {
+    return Record(&Served::ValidateShader);
+  }
 };
 
 template <>
@@ -406,16 +509,16 @@ class Fake<VORIRshUIWidgetGenerator> : public FacetOf<VORIRshUIWidgetGenerator> 
 public:
   using FacetOf::FacetOf;
   HRESULT CreateParameterWidget(VORIRshParameter*, VORBaseUnknown*, VORBaseUnknown*&) override {
-    return Record("CreateParameterWidget");
+    return Record(&Served::CreateParameterWidget);
   }
   HRESULT CreateParameterDialog(VORIRshParameter*, VORIRshParameterDialog*&) override {
-    return Record("CreateParameterDialog");
+    return Record(&Served::CreateParameterDialog);
   }
   HRESULT CreateShaderEditor(VORIRshShader*, VORBaseUnknown*,
                              VORIRshShaderEditorDialog*&) override {
-    return Record("CreateShaderEditor");
+    return Record(&Served::CreateShaderEditor);
   }
-  HRESULT DestroyWidget(VORBaseUnknown*) override { return Record("DestroyWidget"); }
+  HRESULT DestroyWidget(VORBaseUnknown*) override { return Record(&Served::DestroyWidget); }
 };
 
 /// A parameter object: serves VORIRshParameter named `iName`, and VORIRshParameterPrivate with
@@ -424,7 +527,8 @@ std::unique_ptr<FakeObject> MakeParameter(const std::string& iName, std::vector<
                                           bool iWithPrivate = true);
 
 /// A shader object: serves VORIRshShader, whose GetParameters hands out a new collection holding
-/// the given objects, in order (borrowed: no reference is taken on them).
+/// the given objects, in order. The shader holds a reference on each (Hold) and gives it back
+/// when destroyed, so shader and parameters may be destroyed in either order.
 std::unique_ptr<FakeObject> MakeShader(const std::vector<FakeObject*>& iParameters);
 
 }  // namespace vortest

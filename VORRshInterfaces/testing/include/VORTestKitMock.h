@@ -1,12 +1,17 @@
 /// \file
-/// The counted base of the kit's GoogleMock mocks. The mocks themselves, one per interface, are
-/// in VORTestKitMocks.h.
+/// The counted base of the kit's GoogleMock mocks, and actions for them. The mocks themselves,
+/// one per interface, are in VORTestKitMocks.h.
 #ifndef VORTestKitMock_h
 #define VORTestKitMock_h
 
 #include "VORRshInterfaces.h"
+#include "VORTestKitImplements.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace vortest {
 
@@ -37,10 +42,9 @@ public:
     ++_Queries;
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
-    static constexpr GUID kIIDUnknown = {
-        0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-    if (!VORIsEqualGUID(iid, Itf::ClassId()) && !VORIsEqualGUID(iid, CLSID_VORBaseUnknown) &&
-        !VORIsEqualGUID(iid, kIIDUnknown))
+    if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId()) &&
+        !VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) &&
+        !VORRshRuntime::IsEqualId(iid, kIIDUnknown))
       return E_NOINTERFACE;
     *ppv = static_cast<Itf*>(this);
     AddRef();
@@ -66,6 +70,43 @@ private:
   long _AddRefs = 0;
   long _Queries = 0;
 };
+
+/// An object as an element of a parameter collection: its root.
+inline VORBaseUnknown* AsElement(VORBaseUnknown* iObject) { return iObject; }
+/// An object as an element of a parameter collection: its root.
+inline VORBaseUnknown* AsElement(VORBaseUnknown& iObject) { return &iObject; }
+/// An owned object as an element of a parameter collection: its root.
+template <class T, class Deleter>
+VORBaseUnknown* AsElement(const std::unique_ptr<T, Deleter>& iObject) {
+  return iObject.get();
+}
+
+/// An action for GetParameters: on every call hands out a new collection holding the given
+/// objects (mocks, fakes, pointers to them or the kit's owning pointers), in order, and returns
+/// S_OK. The collection, like a shader's, holds the pointers only and takes no reference; the
+/// caller deletes it.
+///
+///     EXPECT_CALL(shader, GetParameters(_)).WillOnce(vortest::ReturnParameters(gloss, tint));
+template <class... Objects>
+auto ReturnParameters(Objects&&... iObjects) {
+  return [elements = std::vector<VORBaseUnknown*>{AsElement(iObjects)...}](
+             VORRawCollPV** oParameters) -> HRESULT {
+    auto collection = std::make_unique<VORRawCollPV>();
+    for (VORBaseUnknown* element : elements) collection->Append(element);
+    *oParameters = collection.release();
+    return S_OK;
+  };
+}
+
+/// An action for GetName: writes `iName` into the string given and returns S_OK.
+///
+///     EXPECT_CALL(parameter, GetName(_)).WillOnce(vortest::ReturnName("gloss"));
+inline auto ReturnName(std::string iName) {
+  return [name = std::move(iName)](VORString& oName) -> HRESULT {
+    VORRshRuntime::AssignText(oName, name.data(), static_cast<int>(name.size()));
+    return S_OK;
+  };
+}
 
 }  // namespace vortest
 

@@ -1,34 +1,55 @@
 #include "VORTestKit.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vortest {
 
 namespace {
-constexpr GUID kIIDUnknown = {
-    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+// Removes the first `iItem` from `ioItems`, if any.
+void Forget(std::vector<FakeObject*>& ioItems, const FakeObject* iItem) {
+  auto found = std::find(ioItems.begin(), ioItems.end(), iItem);
+  if (found != ioItems.end()) ioItems.erase(found);
 }
+}  // namespace
 
-HRESULT Facet::Record(const char* iOperation) const {
-  _Owner.RecordCall(iOperation);
+HRESULT Facet::Record(const char* iInterface, const char* iOperation) const {
+  _Owner.RecordCall(iInterface, iOperation);
   return E_NOTIMPL;
 }
 
-std::string FakeObject::GuidKey(const GUID& iId) {
-  return {reinterpret_cast<const char*>(&iId), sizeof(GUID)};
+FakeObject::~FakeObject() {
+  // Give back what this object holds, then tell its holders that it is gone.
+  for (FakeObject* held : _Held) {
+    Forget(held->_Holders, this);
+    held->Release();
+  }
+  for (FakeObject* holder : _Holders) Forget(holder->_Held, this);
+}
+
+void FakeObject::Hold(FakeObject& iObject) {
+  _Held.reserve(_Held.size() + 1);
+  iObject._Holders.push_back(this);
+  _Held.push_back(&iObject);
+  iObject.AddRef();
+}
+
+Facet* FakeObject::FindFacet(const GUID& iId) const {
+  for (const auto& [id, facet] : _ByIID)
+    if (VORRshRuntime::IsEqualId(id, iId)) return facet;
+  return nullptr;
 }
 
 HRESULT FakeObject::QueryInterface(REFIID iid, void** ppv) {
   ++_Queries;
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
-  if (VORIsEqualGUID(iid, CLSID_VORBaseUnknown) || VORIsEqualGUID(iid, kIIDUnknown)) {
+  if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
+      VORRshRuntime::IsEqualId(iid, kIIDUnknown)) {
     *ppv = static_cast<VORBaseUnknown*>(this);
   } else {
-    auto found = _ByIID.find(GuidKey(iid));
-    if (found == _ByIID.end()) return E_NOINTERFACE;
-    *ppv = found->second->Interface();
+    Facet* facet = FindFacet(iid);
+    if (!facet) return E_NOINTERFACE;
+    *ppv = facet->Interface();
   }
   AddRef();
   return S_OK;
@@ -41,20 +62,23 @@ ULONG FakeObject::AddRef() {
 
 ULONG FakeObject::Release() { return static_cast<ULONG>(--_Refs + 1); }
 
-int FakeObject::CallCount(const std::string& iOperation) const {
-  return static_cast<int>(std::count(_Calls.begin(), _Calls.end(), iOperation));
+int FakeObject::CountCalls(const char* iInterface, const char* iOperation) const {
+  return static_cast<int>(std::count_if(_Calls.begin(), _Calls.end(), [&](const Call& iCall) {
+    return std::string_view(iCall.Interface) == iInterface &&
+           std::string_view(iCall.Operation) == iOperation;
+  }));
 }
 
 HRESULT Fake<VORIRshParameter>::GetName(VORString& oName) const {
-  Record("GetName");
+  Record(&Served::GetName);
   if (BeforeGetName) BeforeGetName();
   if (NameResult >= 0 || WritesNameOnFailure)
-    oName = VORString(Name.data(), static_cast<int>(Name.size()));
+    VORRshRuntime::AssignText(oName, Name.data(), static_cast<int>(Name.size()));
   return NameResult;
 }
 
 HRESULT Fake<VORIRshParameterPrivate>::MatchesTag(const Tag& iTag) const {
-  Record("MatchesTag");
+  Record(&Served::MatchesTag);
   const bool matches =
       Matches ? Matches(iTag)
               : std::find(Tags.begin(), Tags.end(), static_cast<int>(iTag)) != Tags.end();
@@ -62,16 +86,16 @@ HRESULT Fake<VORIRshParameterPrivate>::MatchesTag(const Tag& iTag) const {
 }
 
 VORRawCollint Fake<VORIRshParameterPrivate>::GetTags() const {
-  Record("GetTags");
-  return {Tags.data(), static_cast<int>(Tags.size())};
+  Record(&Served::GetTags);
+  return VORRshRuntime::MakeIntCollection(Tags.data(), static_cast<int>(Tags.size()));
 }
 
 HRESULT Fake<VORIRshShader>::GetParameters(VORRawCollPV** oParameters) const {
-  Record("GetParameters");
+  Record(&Served::GetParameters);
   if (HandsOutCollection) {
-    auto* collection = new CountedCollection(&CollectionsDeleted);
+    auto collection = std::make_unique<CountedCollection>(&CollectionsDeleted);
     for (VORBaseUnknown* element : Parameters) collection->Append(element);
-    *oParameters = collection;
+    *oParameters = collection.release();
     ++CollectionsHandedOut;
   }
   return ParametersResult;
@@ -89,6 +113,7 @@ std::unique_ptr<FakeObject> MakeShader(const std::vector<FakeObject*>& iParamete
   auto object = std::make_unique<FakeObject>();
   Fake<VORIRshShader>& shader = object->Serve<VORIRshShader>();
   shader.Parameters.assign(iParameters.begin(), iParameters.end());
+  for (FakeObject* parameter : iParameters) object->Hold(*parameter);
   return object;
 }
 
