@@ -258,7 +258,7 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                           \
     /** Releases the held reference, if any, and leaves the handle empty. */                    \
     void Reset() noexcept { Attach(nullptr); }                                                  \
-    /** An out-parameter (`Itf*&` or `Itf**`) that starts empty; at the end of the full          \
+    /** An out-parameter (`Itf*&` or `Itf**`) that starts empty; at the end of the full         \
         expression the handle adopts what the operation wrote WITHOUT AddRef, then releases     \
         its former reference: for operations that hand over a reference, as in                  \
         `shader->Clone(shader.Put())`. */                                                       \

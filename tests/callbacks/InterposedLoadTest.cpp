@@ -144,8 +144,8 @@ HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind, const char* iClas
                       const char* iAccessorName, void* iReserved1, VORMetaClass* iMetaObject,
                       void* iReserved2, void* iReserved3, int iFlag1, int iFlag2, int iFlag3,
                       void* iReserved4) {
-  static auto* const next =
-      reinterpret_cast<decltype(&AddDictionary)>(NextDefinition(reinterpret_cast<void*>(&AddDictionary)));
+  static auto* const next = reinterpret_cast<decltype(&AddDictionary)>(
+      NextDefinition(reinterpret_cast<void*>(&AddDictionary)));
   if (gLoading) {
     ++gFiled[iClassName];
     CallBackWhileFiling(iClassName, iAccessorName, iMetaObject);

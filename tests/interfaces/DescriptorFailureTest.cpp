@@ -36,8 +36,7 @@ Reached ReachedBy(VORMetaClass* iSlot, const std::string& iName) {
     return Reached::Nothing;
   }
   if (FilingsOf(iName) == 0) return Reached::Stored;
-  return std::strcmp(iSlot->GetFWname(), "VORRshInterfaces") == 0 ? Reached::Whole
-                                                                  : Reached::Filed;
+  return std::strcmp(iSlot->GetFWname(), "VORRshInterfaces") == 0 ? Reached::Whole : Reached::Filed;
 }
 
 // Each allocation of the first request fails in turn, each time on a fresh slot under a name of

@@ -109,18 +109,18 @@ inline VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName,
 }  // namespace VORRshDetail
 
 /// Defines an identified interface's identifier, descriptor, members and handle cast.
-#define VORRSH_DEFINE_INTERFACE(Itf, IdText)                                        \
-  constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText);                       \
-  VORMetaClass* Itf::meta_object = nullptr;                                         \
-  Itf::Itf() : VORBaseUnknown() {}                                                  \
-  Itf::Itf(const Itf&) = default;                                                   \
-  Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}                              \
-  Itf::~Itf() = default;                                                            \
-  Itf& Itf::operator=(const Itf&) = default;                                        \
-  Itf& Itf::operator=(Itf&& iSource) {                                              \
-    VORBaseUnknown::operator=(iSource);                                             \
-    return *this;                                                                   \
-  }                                                                                 \
+#define VORRSH_DEFINE_INTERFACE(Itf, IdText)                  \
+  constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText); \
+  VORMetaClass* Itf::meta_object = nullptr;                   \
+  Itf::Itf() : VORBaseUnknown() {}                            \
+  Itf::Itf(const Itf&) = default;                             \
+  Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}        \
+  Itf::~Itf() = default;                                      \
+  Itf& Itf::operator=(const Itf&) = default;                  \
+  Itf& Itf::operator=(Itf&& iSource) {                        \
+    VORBaseUnknown::operator=(iSource);                       \
+    return *this;                                             \
+  }                                                           \
   void Itf##_var::__CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }
 
 /// Defines the class-identity members of a class known by name, whose base class is `Base`.
