@@ -81,6 +81,7 @@ void CallBackWhileFiling(const std::string& iClass, const char* iAccessor, VORMe
       break;
     case CallBack::WalkWhileFiling: {
       std::vector<std::string> filed;
+      filed.reserve(gFiled.size());
       for (const auto& entry : gFiled) filed.push_back(entry.first);
       for (const std::string& entry : filed) {
         VORMetaClass* m = CallAccessor(entry, iAccessor);

@@ -115,7 +115,8 @@ TEST_P(CallBackWhileCreating, EveryCallBackGetsTheStoredDescriptorAndEachIsFiled
     EXPECT_EQ(gNamed[name], 1);
     EXPECT_EQ(MetaObjectOf(i), loaded[i]);
   }
-  for (int i = 0; i < kClasses; ++i) EXPECT_EQ(gFiled[gClasses.Names[i]], 1);
+  for (const std::string& name : gClasses.Names)
+    EXPECT_EQ(gFiled[name], 1) << name << ", asked again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, CallBackWhileCreating, testing::ValuesIn(vortest::kCallBacks),

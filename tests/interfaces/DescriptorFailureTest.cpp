@@ -39,6 +39,13 @@ Reached ReachedBy(VORMetaClass* iSlot, const std::string& iName) {
   return std::strcmp(iSlot->GetFWname(), "VORRshInterfaces") == 0 ? Reached::Whole : Reached::Filed;
 }
 
+// The descriptors left in the test's slots, which the runtime may not hold: kept for the life of
+// the process, as the library's own slots keep theirs (never destroyed, even at exit).
+std::vector<VORMetaClass*>& Kept() {
+  static auto* const kept = new std::vector<VORMetaClass*>;
+  return *kept;
+}
+
 // Each allocation of the first request fails in turn, each time on a fresh slot under a name of
 // the same length: the request throws, and the steps reached come in the order make, store, file,
 // name. A request that failed after the store leaves the descriptor for every later request.
@@ -65,6 +72,7 @@ TEST(InterfaceFirstRequest, FailsAtEveryAllocationInTheOrderMakeStoreFileName) {
       const Reached reached = ReachedBy(slot, name);
       failedAfter.push_back(reached);
       if (slot) {
+        Kept().push_back(slot);  // a stored descriptor lives on, as the library's slots keep theirs
         // The stored descriptor is kept, and no step is made again.
         EXPECT_EQ(VORRshDetail::InterfaceMetaObject(slot, gProbeId, name.c_str()), slot);
         EXPECT_EQ(ReachedBy(slot, name), reached);
