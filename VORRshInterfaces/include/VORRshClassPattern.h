@@ -77,7 +77,7 @@ VORRSHITF_API VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUI
 /// The members every identified interface has: construction, copying and assignment of the
 /// VORBaseUnknown part (a move copies), the class descriptor and the class identity. The
 /// descriptor's steady state is one acquire load at the call site; the library exports the same
-/// members out of line.
+/// members out of line. The identifier (VORRSH_DECLARE_IID) is declared before the class.
 #define VORRSH_DECLARE_INTERFACE(Itf)                                                          \
 public:                                                                                        \
   /** Constructs the VORBaseUnknown part. */                                                   \

@@ -108,7 +108,8 @@ inline VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName,
 
 }  // namespace VORRshDetail
 
-/// Defines an identified interface's identifier, descriptor, members and handle cast.
+/// Defines an identified interface's identifier, descriptor slot, members and handle cast (its
+/// descriptor and class identity are inline in the declaration).
 #define VORRSH_DEFINE_INTERFACE(Itf, IdText)                  \
   constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText); \
   VORMetaClass* Itf::meta_object = nullptr;                   \
