@@ -11,7 +11,7 @@ namespace VORRshDetail {
 // Descriptor slots are read and written atomically without changing their declared type: the
 // registered interfaces' slots are filled during load, the others on first request from any
 // thread. A slot holds null or the one descriptor of its class, never anything else, and once
-// set it is never written again.
+// set it never changes (racing first requests of a class known by name store the same pointer).
 
 VORMetaClass* StoreFirst(VORMetaClass*& ioSlot, VORMetaClass* iMade) noexcept {
 #if defined(_MSC_VER) && !defined(__clang__)
