@@ -39,8 +39,45 @@
   /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */ \
   extern VORRSHITF_API IID IID_##Itf;
 
+/// Marks an inline member that the library also exports, for modules built from other copies of
+/// these declarations: the library emits its out-of-line copy, with default visibility on ELF and
+/// in the DLL's export table on Windows (GCC exports an inline member only when the member itself
+/// says so; Microsoft's compiler exports those of an exported class anyway). Callers built from
+/// these declarations keep the inline body.
+#if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+#  define VORRSH_INLINE_EXPORT __attribute__((used, visibility("default")))
+#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
+#  define VORRSH_INLINE_EXPORT __attribute__((used, dllexport))
+#else
+#  define VORRSH_INLINE_EXPORT
+#endif
+
+namespace VORRshDetail {
+/// The descriptor a slot holds, or null: one acquire load. A slot keeps its declared type (a
+/// plain pointer, part of the binary contract) and is written only by the library's first
+/// requests, with a release store or a compare-and-swap.
+inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
+#if defined(_MSC_VER) && !defined(__clang__)
+  // On x64 a volatile read has acquire semantics (/volatile:ms, the default there).
+  return *static_cast<VORMetaClass* const volatile*>(&iSlot);
+#else
+  return __atomic_load_n(&iSlot, __ATOMIC_ACQUIRE);
+#endif
+}
+
+/// The descriptor of an identified interface held in `ioSlot`, created on the first request:
+/// stored with a compare-and-swap, then filed in the dictionary and tagged with the framework
+/// name, once. The runtime may call back during the filing and the naming, from this thread or
+/// one it waits for: such a request gets the stored descriptor. Throws std::bad_alloc, leaving
+/// the slot empty, when the descriptor cannot be made.
+VORRSHITF_API VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID,
+                                                const char* iName);
+}  // namespace VORRshDetail
+
 /// The members every identified interface has: construction, copying and assignment of the
-/// VORBaseUnknown part (a move copies), the class descriptor and the class identity.
+/// VORBaseUnknown part (a move copies), the class descriptor and the class identity. The
+/// descriptor's steady state is one acquire load at the call site; the library exports the same
+/// members out of line. The identifier (VORRSH_DECLARE_IID) is declared before the class.
 #define VORRSH_DECLARE_INTERFACE(Itf)                                                          \
 public:                                                                                        \
   /** Constructs the VORBaseUnknown part. */                                                   \
@@ -56,11 +93,18 @@ public:                                                                         
   /** Assigns the VORBaseUnknown part of the source: a move copies; returns this object. */    \
   Itf& operator=(Itf&& iSource);                                                               \
   /** The interface's descriptor; the first call creates it and files it in the dictionary. */ \
-  static VORMetaClass* MetaObject();                                                           \
+  VORRSH_INLINE_EXPORT static VORMetaClass* MetaObject() {                                     \
+    if (VORMetaClass* stored = VORRshDetail::LoadDescriptor(meta_object)) return stored;       \
+    return VORRshDetail::InterfaceMetaObject(meta_object, IID_##Itf, #Itf);                    \
+  }                                                                                            \
   /** The identifier held by the descriptor, equal to the constant IID_##Itf. */               \
-  static const GUID& ClassId();                                                                \
+  VORRSH_INLINE_EXPORT static const GUID& ClassId() {                                          \
+    return VORRshRuntime::ClassIdOf(MetaObject());                                             \
+  }                                                                                            \
   /** The name held by the descriptor, "Itf". */                                               \
-  static const char* ClassName();                                                              \
+  VORRSH_INLINE_EXPORT static const char* ClassName() {                                        \
+    return VORRshRuntime::ClassNameOf(MetaObject());                                           \
+  }                                                                                            \
                                                                                                \
 private:                                                                                       \
   static VORMetaClass* meta_object;                                                            \
@@ -70,37 +114,40 @@ public:
 namespace VORRshDetail {
 /// A handle of the runtime is one pointer, the object it holds (or null); the framework's
 /// handles read and write it by that layout, never by a member name of the runtime's.
-static_assert(sizeof(VORBaseUnknown_var) == sizeof(VORBaseUnknown*),
+static_assert(sizeof(VORBaseUnknown_var) == sizeof(void*),
               "the runtime's VORBaseUnknown_var must be exactly one pointer");
 
 /// The pointer `iHandle` holds, read by its layout; no reference is taken.
 inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
   VORBaseUnknown* held = nullptr;
-  std::memcpy(static_cast<void*>(&held), static_cast<const void*>(&iHandle), sizeof held);
+  std::memcpy(static_cast<void*>(&held), static_cast<const void*>(&iHandle), sizeof(void*));
   return held;
 }
 
 /// Overwrites the pointer `ioHandle` holds, by its layout: no reference is taken on `iHeld` and
 /// none is given back on the former pointer (the caller accounts for both).
 inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) noexcept {
-  std::memcpy(static_cast<void*>(&ioHandle), static_cast<const void*>(&iHeld), sizeof iHeld);
+  std::memcpy(static_cast<void*>(&ioHandle), static_cast<const void*>(&iHeld), sizeof(void*));
 }
 
 /// An empty runtime handle: built from a null root pointer, which takes no reference.
 inline constexpr VORBaseUnknown* kEmpty = nullptr;
 }  // namespace VORRshDetail
 
-/// The out-parameter that a handle's Put() gives: it converts to `Itf*&` and to `Itf**` for the
-/// operation to write into, and at the end of the full expression the handle adopts what was
-/// written WITHOUT AddRef (the reference the operation handed over).
+/// The out-parameter that a handle's Put() gives: it lends an empty slot, which converts to
+/// `Itf*&` and to `Itf**` for the operation to write into. The handle keeps its reference while
+/// the operation runs; at the end of the full expression it adopts what was written WITHOUT
+/// AddRef (the reference the operation handed over), and only then gives its former reference
+/// back. So `shader->Clone(shader.Put())` runs Clone on an object that is still held.
 template <class Handle, class Itf>
 class VORRshPutProxy {
 public:
-  /// Writes into `ioHandle` when destroyed; the handle must be empty.
+  /// Lends an empty slot for `ioHandle`, which keeps what it holds until the proxy ends.
   explicit VORRshPutProxy(Handle& ioHandle) noexcept : _Handle(ioHandle) {}
   VORRshPutProxy(const VORRshPutProxy&) = delete;
   VORRshPutProxy& operator=(const VORRshPutProxy&) = delete;
-  /// The handle adopts the received interface, without AddRef.
+  /// The handle adopts what the operation wrote (null when it wrote nothing), without AddRef,
+  /// then releases its former interface.
   ~VORRshPutProxy() { _Handle.Attach(_Received); }
   /// The slot the operation writes into, as a reference.
   operator Itf*&() noexcept { return _Received; }
@@ -140,12 +187,10 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
       the interface, given back when the handle is destroyed or reassigned. */                  \
   class Itf##_var : public VORBaseUnknown_var {                                                 \
   public:                                                                                       \
-    /** An empty handle. */                                                                     \
-    Itf##_var() noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) { __CastTo(nullptr); }      \
-    /** An empty handle. */                                                                     \
-    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {             \
-      __CastTo(nullptr);                                                                        \
-    }                                                                                           \
+    /** An empty handle; no call is made (a cast of null would leave it empty). */              \
+    Itf##_var() noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}                          \
+    /** An empty handle; no call is made. */                                                    \
+    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}            \
     /** Holds `iInterface` itself, taking one reference (AddRef's it); no cast. */              \
     Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {}                     \
     /** Holds `iObject`'s implementation of the interface, found by QueryInterface (one         \
@@ -213,11 +258,11 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                           \
     /** Releases the held reference, if any, and leaves the handle empty. */                    \
     void Reset() noexcept { Attach(nullptr); }                                                  \
-    /** Releases the held reference, then gives an out-parameter (`Itf*&` or `Itf**`) whose     \
-        value the handle adopts WITHOUT AddRef at the end of the full expression: for           \
-        operations that hand over a reference, as in `shader->Clone(clone.Put())`. */           \
+    /** An out-parameter (`Itf*&` or `Itf**`) that starts empty; at the end of the full         \
+        expression the handle adopts what the operation wrote WITHOUT AddRef, then releases     \
+        its former reference: for operations that hand over a reference, as in                  \
+        `shader->Clone(shader.Put())`. */                                                       \
     [[nodiscard]] VORRshPutProxy<Itf##_var, Itf> Put() noexcept {                               \
-      Reset();                                                                                  \
       return VORRshPutProxy<Itf##_var, Itf>(*this);                                             \
     }                                                                                           \
     /** True when both handles hold the same pointer (both empty included); no reference is     \
