@@ -40,14 +40,18 @@
   extern VORRSHITF_API IID IID_##Itf;
 
 /// Marks an inline member that the library also exports, for modules built from other copies of
-/// these declarations: the library emits its out-of-line copy, with default visibility on ELF and
-/// in the DLL's export table on Windows (GCC exports an inline member only when the member itself
-/// says so; Microsoft's compiler exports those of an exported class anyway). Callers built from
-/// these declarations keep the inline body.
-#if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+/// these declarations: the library's unit that defines the interfaces (VORRSH_DEFINING_INTERFACES)
+/// emits the out-of-line copy, with default visibility on ELF and in the DLL's export table on
+/// Windows (GCC exports an inline member only when the member itself says so; Microsoft's
+/// compiler exports those of an exported class anyway). The library's other units give any copy
+/// of theirs default visibility too, so that the linker keeps the export. Callers built from these
+/// declarations keep the inline body.
+#if defined(VORRSH_DEFINING_INTERFACES) && defined(__GNUC__) && !defined(_WIN32)
 #  define VORRSH_INLINE_EXPORT __attribute__((used, visibility("default")))
-#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
+#elif defined(VORRSH_DEFINING_INTERFACES) && defined(__GNUC__)
 #  define VORRSH_INLINE_EXPORT __attribute__((used, dllexport))
+#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+#  define VORRSH_INLINE_EXPORT __attribute__((visibility("default")))
 #else
 #  define VORRSH_INLINE_EXPORT
 #endif
