@@ -1,0 +1,51 @@
+/// \file
+/// The framework's binding to the object-model library VORObjectModel: its header files, its
+/// descriptor accessors, its two kinds of class, its collection's order function and its
+/// identifier equality.
+#ifndef VORRshRuntimeBinding_h
+#define VORRshRuntimeBinding_h
+
+#include "VOROMCollections.h"
+#include "VOROMCom.h"
+#include "VOROMEvents.h"
+#include "VOROMFatal.h"
+#include "VOROMForeign.h"
+#include "VOROMMeta.h"
+#include "VOROMObject.h"
+#include "VOROMText.h"
+
+/// The framework's view of the runtime beyond the contract's names.
+namespace VORRshRuntime {
+
+/// The identifier a class descriptor holds.
+inline const GUID& ClassIdOf(const VORMetaClass* iMetaObject) noexcept {
+  return iMetaObject->Identifier();
+}
+
+/// The class name a class descriptor holds.
+inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
+  return iMetaObject->ClassLabel();
+}
+
+/// The kind of class of an identified interface's descriptor.
+inline constexpr ENUMTypeOfClass kInterfaceClass = OMKindInterface;
+
+/// The kind of class of a class known by name.
+inline constexpr ENUMTypeOfClass kImplementationClass = OMKindNamed;
+
+/// The order function of `VORRawCollPV::QuickSort` and `VORRawCollPV::Compare`.
+using RawCompare = VORRawCollPV::OrderFn;
+
+/// True when two identifiers are equal.
+inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
+  return VOROMSameId(iLeft, iRight);
+}
+
+}  // namespace VORRshRuntime
+
+/// Identifier equality under the name the test kit uses.
+inline bool VORIsEqualGUID(const GUID& iLeft, const GUID& iRight) noexcept {
+  return VOROMSameId(iLeft, iRight);
+}
+
+#endif
