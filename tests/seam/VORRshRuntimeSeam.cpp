@@ -1,7 +1,5 @@
 #include "VORRshRuntimeSeam.h"
 
-#include "VORRshItfModule.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,12 +69,14 @@ Function Next(const char* iSymbol) {
   return function;
 }
 
-// Whether the code at `iAddress` belongs to the VORRshItf library.
-bool InLibrary(const void* iAddress) {
-  Dl_info caller{}, library{};
-  void* marker = reinterpret_cast<void*>(&ORVANTE_KIPA2_INTERNAL_VORRshItf);
-  if (!dladdr(iAddress, &caller) || !dladdr(marker, &library)) return false;
-  return caller.dli_fbase == library.dli_fbase;
+// Whether the code at `iAddress` lies outside the module of `iRuntimeSymbol`: a call the runtime
+// makes to itself is not the library's. (A caller is told by its return address; a call the
+// library makes last in a function may return straight to the library's caller, so the test
+// program is not told apart from the library.)
+bool OutsideRuntime(const void* iAddress, const void* iRuntimeSymbol) {
+  Dl_info caller{}, runtime{};
+  if (!dladdr(iAddress, &caller) || !dladdr(iRuntimeSymbol, &runtime)) return true;
+  return caller.dli_fbase != runtime.dli_fbase;
 }
 
 void Note(Call iCall) {
@@ -84,10 +84,13 @@ void Note(Call iCall) {
   TheLog().Calls.push_back(std::move(iCall));
 }
 
-Call Blank(Call::Op iOperation, const void* iReturnAddress) {
+template <class Function>
+Call Blank(Call::Op iOperation, const void* iReturnAddress, Function iNext) {
   Call call{};
   call.Operation = iOperation;
-  call.FromLibrary = InLibrary(iReturnAddress);
+  void* next = nullptr;
+  std::memcpy(&next, &iNext, sizeof next);
+  call.FromLibrary = OutsideRuntime(iReturnAddress, next);
   return call;
 }
 
@@ -112,7 +115,7 @@ HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind, const char* iClas
   using Function = decltype(&AddDictionary);
   static const Function next =
       seam::Next<Function>("_Z13AddDictionaryPK4GUIDS1_PKcS3_PvP12VORMetaClassS4_S4_iiiS4_");
-  seam::Call call = seam::Blank(seam::Call::AddDictionary, __builtin_return_address(0));
+  seam::Call call = seam::Blank(seam::Call::AddDictionary, __builtin_return_address(0), next);
   if (iClassId) call.ClassId = *iClassId;
   if (iKind) call.ClassKind = *iKind;
   call.Name = seam::Text(iClassName);
@@ -132,7 +135,7 @@ VORFillDictionary::VORFillDictionary(const GUID& iClassId, const GUID& iKind,
   using Function = void (*)(VORFillDictionary*, const GUID&, const GUID&, VORMetaClass*, void*);
   static const Function next =
       seam::Next<Function>("_ZN17VORFillDictionaryC1ERK4GUIDS2_P12VORMetaClassPv");
-  seam::Call call = seam::Blank(seam::Call::FillDictionary, __builtin_return_address(0));
+  seam::Call call = seam::Blank(seam::Call::FillDictionary, __builtin_return_address(0), next);
   call.ClassId = iClassId;
   call.ClassKind = iKind;
   call.MetaObject = iMetaObject;
@@ -144,7 +147,7 @@ VORFillDictionary::VORFillDictionary(const GUID& iClassId, const GUID& iKind,
 void VORMetaClass::SetFWname(const char* iFrameworkName) {
   using Function = void (*)(VORMetaClass*, const char*);
   static const Function next = seam::Next<Function>("_ZN12VORMetaClass9SetFWnameEPKc");
-  seam::Call call = seam::Blank(seam::Call::SetFWname, __builtin_return_address(0));
+  seam::Call call = seam::Blank(seam::Call::SetFWname, __builtin_return_address(0), next);
   call.Name = seam::Text(iFrameworkName);
   call.MetaObject = this;
   seam::Note(call);
@@ -157,7 +160,7 @@ VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iTy
   using Function = decltype(&fct_RetrieveMetaObject);
   static const Function next =
       seam::Next<Function>("_Z22fct_RetrieveMetaObjectPKc15ENUMTypeOfClassP12VORMetaClassS0_S0_i");
-  seam::Call call = seam::Blank(seam::Call::RetrieveMetaObject, __builtin_return_address(0));
+  seam::Call call = seam::Blank(seam::Call::RetrieveMetaObject, __builtin_return_address(0), next);
   VORMetaClass* result =
       next(iClassName, iType, iBase, iSecondBaseName, iFrameworkName, iInstanceSize);
   call.Name = seam::Text(iClassName);
@@ -175,7 +178,7 @@ void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPub
   using Function = decltype(&RemoveSubscriberCallbacks);
   static const Function next =
       seam::Next<Function>("_Z25RemoveSubscriberCallbacksP14VORBaseUnknownS0_");
-  seam::Call call = seam::Blank(seam::Call::RemoveSubscribers, __builtin_return_address(0));
+  seam::Call call = seam::Blank(seam::Call::RemoveSubscribers, __builtin_return_address(0), next);
   call.First = iSubscriber;
   call.Second = iPublisher;
   seam::Note(call);

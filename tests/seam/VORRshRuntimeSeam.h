@@ -23,7 +23,7 @@ bool Active();
 struct Call {
   enum Op { AddDictionary, FillDictionary, SetFWname, RetrieveMetaObject, RemoveSubscribers };
   Op Operation;
-  bool FromLibrary;          ///< made by the VORRshItf library (not the runtime or the test)
+  bool FromLibrary;          ///< made from outside the runtime: by the library, or the test itself
   GUID ClassId{};            ///< filings: the identifier given
   GUID ClassKind{};          ///< filings: the kind identifier given
   std::string Name;          ///< filings: class name; SetFWname: the framework; requests: class name
@@ -42,7 +42,8 @@ struct Call {
 /// Every call seen so far, in order.
 std::vector<Call> Calls();
 
-/// The calls of one operation made by the library, in order.
+/// The calls of one operation made from outside the runtime, in order: the library's, where the
+/// test has not called the runtime itself.
 std::vector<Call> LibraryCalls(Call::Op iOperation);
 
 /// The line the seam writes for a VORFatalError call: message, the three texts, source unit and
