@@ -134,8 +134,8 @@ void ExpectOneRequest(const NamedClass& iClass) {
   ASSERT_NE(request.MetaObject, nullptr) << "your runtime's fct_RetrieveMetaObject gave null";
   EXPECT_EQ(iClass.MetaObject(), request.MetaObject);
   EXPECT_EQ(requestsFor().size(), 1u) << "the stored descriptor is used, not requested again";
-  EXPECT_EQ(fct_RetrieveMetaObject(iClass.Name, VORRshRuntime::kImplementationClass,
-                                   iClass.Base(), "VORNull", "VORRshInterfaces", iClass.Size),
+  EXPECT_EQ(fct_RetrieveMetaObject(iClass.Name, VORRshRuntime::kImplementationClass, iClass.Base(),
+                                   "VORNull", "VORRshInterfaces", iClass.Size),
             request.MetaObject)
       << "your runtime's fct_RetrieveMetaObject does not keep one descriptor per class name";
   EXPECT_NE(request.MetaObject->IsAKindOf(iClass.Name), 0);
@@ -189,8 +189,7 @@ TEST_P(NotificationDescriptor, ComesOnItsFirstRequestOverVORNotification) {
       << "your runtime's VORMetaClass::IsAKindOf does not follow the base descriptor given";
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, NotificationDescriptor,
-                         testing::ValuesIn(NotificationClasses()),
+INSTANTIATE_TEST_SUITE_P(Classes, NotificationDescriptor, testing::ValuesIn(NotificationClasses()),
                          [](const testing::TestParamInfo<NotificationClass>& iInfo) {
                            return std::string(iInfo.param.Name);
                          });
@@ -288,8 +287,7 @@ TEST_F(Conformance, DynamicCastGivesTheImplementationWithOneReference) {
   found->Release();
   EXPECT_EQ(VORSysDynamicCast(VORIRshShader::MetaObject(), &object, "VORIRshShader"), nullptr)
       << "your runtime's VORSysDynamicCast gives an object a type it lacks";
-  EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), nullptr, "VORIRshParameter"),
-            nullptr)
+  EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), nullptr, "VORIRshParameter"), nullptr)
       << "your runtime's VORSysDynamicCast gives something for null";
   EXPECT_EQ(object.Refs(), 0);
 }
@@ -303,10 +301,11 @@ TEST_F(Conformance, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
   EXPECT_EQ((*pointers)[1], &a) << "your runtime's VORRawCollPV positions do not start at 1";
   EXPECT_EQ((*pointers)[2], &b);
   delete static_cast<VORCollecRoot*>(pointers);
-  VORHashTable set([](const void* iElement) { return static_cast<unsigned>(
-                                                  reinterpret_cast<std::uintptr_t>(iElement)); },
-                   [](const void* iLeft, const void* iRight) { return iLeft == iRight ? 0 : 1; },
-                   4);
+  VORHashTable set(
+      [](const void* iElement) {
+        return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(iElement));
+      },
+      [](const void* iLeft, const void* iRight) { return iLeft == iRight ? 0 : 1; }, 4);
   EXPECT_NE(set.Insert(&a), 0) << "your runtime's VORHashTable::Insert does not add";
   EXPECT_EQ(set.Insert(&a), 0) << "your runtime's VORHashTable::Insert adds an equal element";
   EXPECT_NE(set.Insert(&b), 0);

@@ -39,9 +39,8 @@ std::vector<Call> LibraryCalls(Call::Op iOperation) {
 }
 
 std::string FatalReport(const std::string& iMessage, const std::string& iSourceUnit, int iLine) {
-  const std::string line = "[seam] VORFatalError(\"" + iMessage +
-                           "\", <null>, <null>, <null>, \"" + iSourceUnit + "\", " +
-                           std::to_string(iLine) + ")";
+  const std::string line = "[seam] VORFatalError(\"" + iMessage + "\", <null>, <null>, <null>, \"" +
+                           iSourceUnit + "\", " + std::to_string(iLine) + ")";
   std::string pattern;
   for (char c : line) {
     if (std::strchr("\\.+*?()[]{}|^$", c)) pattern += '\\';
@@ -105,7 +104,8 @@ static_assert(std::is_same_v<decltype(&AddDictionary),
 static_assert(std::is_same_v<decltype(&fct_RetrieveMetaObject),
                              VORMetaClass* (*)(const char*, ENUMTypeOfClass, VORMetaClass*,
                                                const char*, const char*, int)>);
-static_assert(std::is_same_v<decltype(&VORMetaClass::SetFWname), void (VORMetaClass::*)(const char*)>);
+static_assert(
+    std::is_same_v<decltype(&VORMetaClass::SetFWname), void (VORMetaClass::*)(const char*)>);
 static_assert(std::is_same_v<decltype(&RemoveSubscriberCallbacks),
                              void (*)(VORBaseUnknown*, VORBaseUnknown*)>);
 
@@ -185,8 +185,8 @@ void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPub
   next(iSubscriber, iPublisher);
 }
 
-void VORFatalError(const char* iMessage, const char* iText1, const char* iText2,
-                   const char* iText3, const char* iSourceFile, int iLine) {
+void VORFatalError(const char* iMessage, const char* iText1, const char* iText2, const char* iText3,
+                   const char* iSourceFile, int iLine) {
   using Function = decltype(&VORFatalError);
   static const Function next = seam::Next<Function>("_Z13VORFatalErrorPKcS0_S0_S0_S0_i");
   const auto quoted = [](const char* iText) {

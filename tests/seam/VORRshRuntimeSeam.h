@@ -23,12 +23,12 @@ bool Active();
 struct Call {
   enum Op { AddDictionary, FillDictionary, SetFWname, RetrieveMetaObject, RemoveSubscribers };
   Op Operation;
-  bool FromLibrary;          ///< made from outside the runtime: by the library, or the test itself
-  GUID ClassId{};            ///< filings: the identifier given
-  GUID ClassKind{};          ///< filings: the kind identifier given
-  std::string Name;          ///< filings: class name; SetFWname: the framework; requests: class name
-  std::string Accessor;      ///< AddDictionary: the accessor name; requests: the second name
-  std::string Framework;     ///< requests: the framework name
+  bool FromLibrary;       ///< made from outside the runtime: by the library, or the test itself
+  GUID ClassId{};         ///< filings: the identifier given
+  GUID ClassKind{};       ///< filings: the kind identifier given
+  std::string Name;       ///< filings: class name; SetFWname: the framework; requests: class name
+  std::string Accessor;   ///< AddDictionary: the accessor name; requests: the second name
+  std::string Framework;  ///< requests: the framework name
   VORMetaClass* MetaObject;  ///< filings and SetFWname: the descriptor; requests: the result
   VORMetaClass* Base;        ///< requests: the base descriptor
   int TypeOfClass;           ///< requests: the ENUMTypeOfClass value

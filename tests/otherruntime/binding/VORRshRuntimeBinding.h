@@ -27,6 +27,11 @@ inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->ClassLabel();
 }
 
+/// The framework name attached to a class descriptor.
+inline const char* FrameworkNameOf(const VORMetaClass* iMetaObject) noexcept {
+  return iMetaObject->FrameworkLabel();
+}
+
 /// The kind of class of an identified interface's descriptor.
 inline constexpr ENUMTypeOfClass kInterfaceClass = OMKindInterface;
 

@@ -18,17 +18,17 @@ struct GUID {
   std::uint16_t Data3;    ///< bits 48-63
   std::uint8_t Data4[8];  ///< bits 64-127
 };
-using IID = GUID;             ///< interface identifier
-using CLSID = GUID;           ///< class identifier
-using REFIID = const IID&;    ///< interface identifier by reference
-using REFGUID = const GUID&;  ///< identifier by reference
-using HRESULT = std::int32_t; ///< result code, negative on failure
-using ULONG = std::uint32_t;  ///< reference count
-using UINT = unsigned int;    ///< dispatch count
-using LCID = std::uint32_t;   ///< locale
-using DISPID = std::int32_t;  ///< dispatch member
-using OLECHAR = char16_t;     ///< UTF-16 unit
-using LPOLESTR = OLECHAR*;    ///< UTF-16 text
+using IID = GUID;              ///< interface identifier
+using CLSID = GUID;            ///< class identifier
+using REFIID = const IID&;     ///< interface identifier by reference
+using REFGUID = const GUID&;   ///< identifier by reference
+using HRESULT = std::int32_t;  ///< result code, negative on failure
+using ULONG = std::uint32_t;   ///< reference count
+using UINT = unsigned int;     ///< dispatch count
+using LCID = std::uint32_t;    ///< locale
+using DISPID = std::int32_t;   ///< dispatch member
+using OLECHAR = char16_t;      ///< UTF-16 unit
+using LPOLESTR = OLECHAR*;     ///< UTF-16 text
 struct ITypeInfo;
 struct DISPPARAMS;
 struct tagVARIANT;

@@ -6,8 +6,8 @@
 #include "VOROMCom.h"
 #include "VOROMExport.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 class VORMetaClass;
 

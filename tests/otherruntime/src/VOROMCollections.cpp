@@ -4,9 +4,9 @@
 #include "VOROMFatal.h"
 
 #include <algorithm>
-#include <functional>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <unordered_set>
 #include <vector>
@@ -164,7 +164,8 @@ void VORRawCollPV::RemovePosition(int iPos) {
 
 int VORRawCollPV::RemovePosition(int iPos, unsigned int iCount) {
   Check(iPos >= 1 && iPos <= Size(), "removal outside the collection");
-  const int count = static_cast<int>(std::min<unsigned int>(iCount, static_cast<unsigned int>(Size() - iPos + 1)));
+  const int count = static_cast<int>(
+      std::min<unsigned int>(iCount, static_cast<unsigned int>(Size() - iPos + 1)));
   void** at = first_ + (iPos - 1);
   std::memmove(at, at + count, static_cast<std::size_t>(last_ - at - count) * sizeof(void*));
   last_ -= count;
@@ -189,13 +190,11 @@ void VORRawCollPV::FillArray(void** oArray, int iCount) const noexcept {
 
 void VORRawCollPV::QuickSort(OrderFn iOrder) {
   // The order function receives the elements themselves.
-  std::stable_sort(first_, last_, [iOrder](void* iLeft, void* iRight) {
-    return iOrder(iLeft, iRight) < 0;
-  });
+  std::stable_sort(first_, last_,
+                   [iOrder](void* iLeft, void* iRight) { return iOrder(iLeft, iRight) < 0; });
 }
 
-int VORRawCollPV::Compare(const VORRawCollPV& iFirst, const VORRawCollPV& iSecond,
-                          OrderFn iOrder) {
+int VORRawCollPV::Compare(const VORRawCollPV& iFirst, const VORRawCollPV& iSecond, OrderFn iOrder) {
   const int common = std::min(iFirst.Size(), iSecond.Size());
   for (int i = 0; i < common; ++i) {
     void* left = iFirst.first_[i];
@@ -294,4 +293,6 @@ VORHashTable::VORHashTable(Hasher iHash, Equality iSame, int iSize)
     : table_(new Table{std::unordered_set<void*, HashBy, SameBy>(
           static_cast<std::size_t>(std::max(iSize, 1)), HashBy{iHash}, SameBy{iSame})}) {}
 VORHashTable::~VORHashTable() { delete table_; }
-int VORHashTable::Insert(void* iElement) { return table_->elements.insert(iElement).second ? 1 : 0; }
+int VORHashTable::Insert(void* iElement) {
+  return table_->elements.insert(iElement).second ? 1 : 0;
+}

@@ -13,12 +13,15 @@
 #include <unordered_map>
 #include <vector>
 
-GUID CLSID_VORMetaClass = {0x5a1e0c93, 0x2b7d, 0x4c11, {0x9e, 0x40, 0x71, 0x0d, 0x3a, 0x62, 0xc8, 0x15}};
-GUID CLSID_VORBaseUnknown = {0x0b3f6e21, 0x94a2, 0x4d7e, {0x8c, 0x19, 0x5f, 0x20, 0xe6, 0x7b, 0x31, 0xa4}};
+GUID CLSID_VORMetaClass = {
+    0x5a1e0c93, 0x2b7d, 0x4c11, {0x9e, 0x40, 0x71, 0x0d, 0x3a, 0x62, 0xc8, 0x15}};
+GUID CLSID_VORBaseUnknown = {
+    0x0b3f6e21, 0x94a2, 0x4d7e, {0x8c, 0x19, 0x5f, 0x20, 0xe6, 0x7b, 0x31, 0xa4}};
 
 namespace {
 
-const GUID kUnknownId = {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const GUID kUnknownId = {
+    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 const GUID kNoId = {};
 
 char* CopyText(const char* iText) {
@@ -34,7 +37,8 @@ GUID NameId(const char* iName) {
   std::uint64_t low = 1469598103934665603ULL, high = 1099511628211ULL;
   for (const char* c = iName; *c; ++c) {
     low = (low ^ static_cast<unsigned char>(*c)) * 1099511628211ULL;
-    high = (high + static_cast<unsigned char>(*c)) * 6364136223846793005ULL + 1442695040888963407ULL;
+    high =
+        (high + static_cast<unsigned char>(*c)) * 6364136223846793005ULL + 1442695040888963407ULL;
   }
   GUID id;
   id.Data1 = static_cast<std::uint32_t>(low);
@@ -217,7 +221,9 @@ void VORMetaClass::operator delete(void* iStorage) noexcept { std::free(iStorage
 
 VORMetaClass::VORMetaClass(const GUID* iId, const char* iName, VORMetaClass* iBase,
                            VORMetaClass* iOther, ENUMTypeOfClass iKind)
-    : kind_(iKind), record_(new Record{iId ? *iId : kNoId, nullptr, nullptr}), parent_(iBase),
+    : kind_(iKind),
+      record_(new Record{iId ? *iId : kNoId, nullptr, nullptr}),
+      parent_(iBase),
       extra_(iOther) {
   try {
     record_->name = CopyText(iName ? iName : "");
@@ -344,8 +350,8 @@ int VOROMPublish(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification
 
 // --- the fatal report -------------------------------------------------------------------------
 
-void VORFatalError(const char* iMessage, const char* iText1, const char* iText2,
-                   const char* iText3, const char* iSource, int iLine) {
+void VORFatalError(const char* iMessage, const char* iText1, const char* iText2, const char* iText3,
+                   const char* iSource, int iLine) {
   std::fprintf(stderr, "[object model] stopped at %s(%d): %s\n", iSource ? iSource : "-", iLine,
                iMessage ? iMessage : "");
   for (const char* text : {iText1, iText2, iText3})

@@ -18,10 +18,14 @@ std::u16string FromUtf8(const char* iText) {
   while (*c) {
     char32_t point;
     int extra;
-    if (*c < 0x80) point = *c, extra = 0;
-    else if ((*c >> 5) == 6) point = *c & 0x1f, extra = 1;
-    else if ((*c >> 4) == 14) point = *c & 0x0f, extra = 2;
-    else point = *c & 0x07, extra = 3;
+    if (*c < 0x80)
+      point = *c, extra = 0;
+    else if ((*c >> 5) == 6)
+      point = *c & 0x1f, extra = 1;
+    else if ((*c >> 4) == 14)
+      point = *c & 0x0f, extra = 2;
+    else
+      point = *c & 0x07, extra = 3;
     ++c;
     for (; extra > 0 && (*c & 0xc0) == 0x80; --extra, ++c) point = (point << 6) | (*c & 0x3f);
     if (point >= 0x10000) {
