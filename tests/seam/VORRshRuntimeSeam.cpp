@@ -22,8 +22,6 @@ Log& TheLog() {
   return *log;
 }
 
-std::string Text(const char* iText) { return iText ? iText : "<null>"; }
-
 }  // namespace
 
 std::vector<Call> Calls() {
@@ -77,6 +75,8 @@ bool OutsideRuntime(const void* iAddress, const void* iRuntimeSymbol) {
   if (!dladdr(iAddress, &caller) || !dladdr(iRuntimeSymbol, &runtime)) return true;
   return caller.dli_fbase != runtime.dli_fbase;
 }
+
+std::string Text(const char* iText) { return iText ? iText : "<null>"; }
 
 void Note(Call iCall) {
   std::lock_guard<std::mutex> guard(TheLog().Lock);

@@ -29,6 +29,12 @@ VOROM_API void VOROMSubscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPubl
                               const char* iEvent, VOROMCallback iCallback, void* iData);
 /// Drops every callback of the subscriber on the publisher.
 VOROM_API void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher);
+/// What VOROMForEachSubscription shows of one subscription.
+using VOROMSubscriptionVisitor = void (*)(void* iContext, VORBaseUnknown* iSubscriber,
+                                          const char* iEvent, VOROMCallback iCallback, void* iData);
+/// Shows each subscription on the publisher to `iVisitor`, in subscription order.
+VOROM_API void VOROMForEachSubscription(VORBaseUnknown* iPublisher,
+                                        VOROMSubscriptionVisitor iVisitor, void* iContext);
 /// Calls the callbacks for the event; returns how many.
 VOROM_API int VOROMPublish(VORBaseUnknown* iPublisher, const char* iEvent,
                            VORNotification* iNotification);

@@ -334,6 +334,19 @@ void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPub
   if (list.empty()) all.byPublisher.erase(found);
 }
 
+void VOROMForEachSubscription(VORBaseUnknown* iPublisher, VOROMSubscriptionVisitor iVisitor,
+                              void* iContext) {
+  std::vector<Subscription> found;
+  {
+    Subscriptions& all = TheSubscriptions();
+    std::lock_guard<std::mutex> guard(all.lock);
+    auto at = all.byPublisher.find(iPublisher);
+    if (at != all.byPublisher.end()) found = at->second;
+  }
+  for (const Subscription& s : found)
+    iVisitor(iContext, s.subscriber, s.event.c_str(), s.callback, s.data);
+}
+
 int VOROMPublish(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification* iNotification) {
   std::vector<Subscription> due;
   {
