@@ -244,8 +244,7 @@ TEST_F(Conformance, UnbindingHandsTheRuntimeTheSubscriberAndTheEventPublisher) {
 
 // --- the runtime's own operations -------------------------------------------------------------
 
-TEST_F(Conformance, RootGivesItsIdentityWithOneReference) {
-  vortest::FakeObject object;
+TEST(RuntimeContract, RootGivesItsIdentityWithOneReference) {
   VORBaseUnknown plain;
   void* identity = nullptr;
   ASSERT_GE(plain.QueryInterface(CLSID_VORBaseUnknown, &identity), 0)
@@ -257,7 +256,7 @@ TEST_F(Conformance, RootGivesItsIdentityWithOneReference) {
   EXPECT_NE(VORBaseUnknown::MetaObject()->IsAKindOf("VORBaseUnknown"), 0);
 }
 
-TEST_F(Conformance, HandleCountsOneReferencePerHolder) {
+TEST(RuntimeContract, HandleCountsOneReferencePerHolder) {
   vortest::FakeObject object;
   {
     VORBaseUnknown_var first(&object);
@@ -276,7 +275,7 @@ TEST_F(Conformance, HandleCountsOneReferencePerHolder) {
   EXPECT_TRUE(!cast) << "your runtime's VORBaseUnknown_var::CastTo gives something for null";
 }
 
-TEST_F(Conformance, DynamicCastGivesTheImplementationWithOneReference) {
+TEST(RuntimeContract, DynamicCastGivesTheImplementationWithOneReference) {
   vortest::FakeObject object;
   object.Serve<VORIRshParameter>();
   VORBaseUnknown* found =
@@ -292,7 +291,7 @@ TEST_F(Conformance, DynamicCastGivesTheImplementationWithOneReference) {
   EXPECT_EQ(object.Refs(), 0);
 }
 
-TEST_F(Conformance, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
+TEST(RuntimeContract, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
   int a = 0, b = 0;
   VORRawCollPV* pointers = new VORRawCollPV();
   pointers->Append(&a);
@@ -311,7 +310,7 @@ TEST_F(Conformance, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
   EXPECT_NE(set.Insert(&b), 0);
 }
 
-TEST_F(Conformance, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
+TEST(RuntimeContract, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
   const VORString empty;
   EXPECT_STREQ(empty.ConvertToChar(), "") << "your runtime's VORString does not start empty";
   EXPECT_TRUE(empty == "");
@@ -323,9 +322,10 @@ TEST_F(Conformance, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
   moved = copy;
 }
 
-TEST_F(Conformance, FatalReportDoesNotReturn) {
+TEST(RuntimeContract, FatalReportDoesNotReturn) {
+  // Through the seam the report handed over is matched too; without it, only the ending.
   EXPECT_DEATH(VORFatalError("stop here", nullptr, nullptr, nullptr, "unit", 7),
-               seam::FatalReport("stop here", "unit", 7))
+               seam::Active() ? seam::FatalReport("stop here", "unit", 7) : std::string())
       << "your runtime's VORFatalError returned";
 }
 
