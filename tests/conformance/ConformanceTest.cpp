@@ -293,7 +293,7 @@ TEST(RuntimeContract, DynamicCastGivesTheImplementationWithOneReference) {
 
 TEST(RuntimeContract, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
   int a = 0, b = 0;
-  VORRawCollPV* pointers = new VORRawCollPV();
+  auto* pointers = new VORRawCollPV();
   pointers->Append(&a);
   pointers->Append(&b);
   EXPECT_EQ(pointers->Size(), 2) << "your runtime's VORRawCollPV::Size does not count";

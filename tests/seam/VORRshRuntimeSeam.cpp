@@ -113,7 +113,7 @@ HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind, const char* iClas
                       const char* iAccessor, void* iR1, VORMetaClass* iMetaObject, void* iR2,
                       void* iR3, int iF1, int iF2, int iF3, void* iR4) {
   using Function = decltype(&AddDictionary);
-  static const Function next =
+  static const auto next =
       seam::Next<Function>("_Z13AddDictionaryPK4GUIDS1_PKcS3_PvP12VORMetaClassS4_S4_iiiS4_");
   seam::Call call = seam::Blank(seam::Call::AddDictionary, __builtin_return_address(0), next);
   if (iClassId) call.ClassId = *iClassId;
@@ -133,7 +133,7 @@ HRESULT AddDictionary(const GUID* iClassId, const GUID* iKind, const char* iClas
 VORFillDictionary::VORFillDictionary(const GUID& iClassId, const GUID& iKind,
                                      VORMetaClass* iMetaObject, void* iExtra) {
   using Function = void (*)(VORFillDictionary*, const GUID&, const GUID&, VORMetaClass*, void*);
-  static const Function next =
+  static const auto next =
       seam::Next<Function>("_ZN17VORFillDictionaryC1ERK4GUIDS2_P12VORMetaClassPv");
   seam::Call call = seam::Blank(seam::Call::FillDictionary, __builtin_return_address(0), next);
   call.ClassId = iClassId;
@@ -146,7 +146,7 @@ VORFillDictionary::VORFillDictionary(const GUID& iClassId, const GUID& iKind,
 
 void VORMetaClass::SetFWname(const char* iFrameworkName) {
   using Function = void (*)(VORMetaClass*, const char*);
-  static const Function next = seam::Next<Function>("_ZN12VORMetaClass9SetFWnameEPKc");
+  static const auto next = seam::Next<Function>("_ZN12VORMetaClass9SetFWnameEPKc");
   seam::Call call = seam::Blank(seam::Call::SetFWname, __builtin_return_address(0), next);
   call.Name = seam::Text(iFrameworkName);
   call.MetaObject = this;
@@ -158,7 +158,7 @@ VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iTy
                                      VORMetaClass* iBase, const char* iSecondBaseName,
                                      const char* iFrameworkName, int iInstanceSize) {
   using Function = decltype(&fct_RetrieveMetaObject);
-  static const Function next =
+  static const auto next =
       seam::Next<Function>("_Z22fct_RetrieveMetaObjectPKc15ENUMTypeOfClassP12VORMetaClassS0_S0_i");
   seam::Call call = seam::Blank(seam::Call::RetrieveMetaObject, __builtin_return_address(0), next);
   VORMetaClass* result =
@@ -176,7 +176,7 @@ VORMetaClass* fct_RetrieveMetaObject(const char* iClassName, ENUMTypeOfClass iTy
 
 void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher) {
   using Function = decltype(&RemoveSubscriberCallbacks);
-  static const Function next =
+  static const auto next =
       seam::Next<Function>("_Z25RemoveSubscriberCallbacksP14VORBaseUnknownS0_");
   seam::Call call = seam::Blank(seam::Call::RemoveSubscribers, __builtin_return_address(0), next);
   call.First = iSubscriber;
@@ -188,7 +188,7 @@ void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPub
 void VORFatalError(const char* iMessage, const char* iText1, const char* iText2, const char* iText3,
                    const char* iSourceFile, int iLine) {
   using Function = decltype(&VORFatalError);
-  static const Function next = seam::Next<Function>("_Z13VORFatalErrorPKcS0_S0_S0_S0_i");
+  static const auto next = seam::Next<Function>("_Z13VORFatalErrorPKcS0_S0_S0_S0_i");
   const auto quoted = [](const char* iText) {
     return iText ? "\"" + std::string(iText) + "\"" : std::string("<null>");
   };
