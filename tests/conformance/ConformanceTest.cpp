@@ -245,13 +245,16 @@ TEST_F(Conformance, UnbindingHandsTheRuntimeTheSubscriberAndTheEventPublisher) {
 // --- the runtime's own operations -------------------------------------------------------------
 
 TEST(RuntimeContract, RootGivesItsIdentityWithOneReference) {
-  VORBaseUnknown plain;
+  auto* object = new VORBaseUnknown();  // one reference, the creator's
+  object->AddRef();                     // and one that keeps it alive whatever the runtime does
   void* identity = nullptr;
-  ASSERT_GE(plain.QueryInterface(CLSID_VORBaseUnknown, &identity), 0)
+  ASSERT_GE(object->QueryInterface(CLSID_VORBaseUnknown, &identity), 0)
       << "your runtime's VORBaseUnknown::QueryInterface does not answer CLSID_VORBaseUnknown";
-  EXPECT_EQ(identity, static_cast<IUnknown*>(&plain));
-  EXPECT_EQ(plain.Release(), 1u)
+  EXPECT_EQ(identity, static_cast<IUnknown*>(object));
+  EXPECT_EQ(object->Release(), 2u)
       << "your runtime's VORBaseUnknown::QueryInterface does not give one reference";
+  EXPECT_EQ(object->Release(), 1u);
+  object->Release();
   EXPECT_NE(VORBaseUnknown::MetaObject(), nullptr);
   EXPECT_NE(VORBaseUnknown::MetaObject()->IsAKindOf("VORBaseUnknown"), 0);
 }
