@@ -142,11 +142,10 @@ void ExpectOneRequest(const NamedClass& iClass) {
 }
 
 TEST_F(Conformance, ShaderFactoryDescriptorComesOnItsFirstRequest) {
-  const std::vector<Call> before = seam::LibraryCalls(Call::RetrieveMetaObject);
   ExpectOneRequest({"VORIRshShaderFactory", &VORIRshShaderFactory::MetaObject,
                     &VORIRshShaderFactory::ClassName, &VORBaseUnknown::MetaObject,
                     static_cast<int>(sizeof(VORBaseUnknown))});
-  const Call& request = seam::LibraryCalls(Call::RetrieveMetaObject).back();
+  const Call request = seam::LibraryCalls(Call::RetrieveMetaObject).back();
   EXPECT_EQ(request.Accessor, "VORNull");
   EXPECT_EQ(VORIRshShaderFactory::CreateItself(), nullptr);
   EXPECT_EQ(Count(Call::AddDictionary), std::size(kExpectedInterfaces)) << "nothing filed";
