@@ -5,7 +5,7 @@
 
 #include "VORListValVORIRshParameterPrivate_var.h"
 #include "VORListValVORIRshParameter_var.h"
-#include "VORRshRuntimeSeam.h"
+#include "../seam/VORRshRuntimeSeam.h"
 #include "VORTestKit.h"
 
 #include <cstring>
