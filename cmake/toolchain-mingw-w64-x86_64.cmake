@@ -25,6 +25,11 @@ set(VORR_MINGW_TRIPLE x86_64-w64-mingw32)
 find_program(VORR_MINGW_CXX NAMES ${VORR_MINGW_TRIPLE}-g++-posix
   DOC "MinGW-w64 C++ compiler with POSIX threads")
 if(NOT EXISTS "${VORR_MINGW_CXX}")
+  # CMake goes on after an error here, to the build program and the compilers: name both, so
+  # that this message is the only one.
+  find_program(CMAKE_MAKE_PROGRAM NAMES ninja ninja-build make)
+  set(CMAKE_C_COMPILER "${VORR_MINGW_CXX}")
+  set(CMAKE_CXX_COMPILER "${VORR_MINGW_CXX}")
   message(FATAL_ERROR "The MinGW-w64 C++ compiler ${VORR_MINGW_TRIPLE}-g++-posix was not found. "
     "On Debian: apt-get install g++-mingw-w64-x86-64-posix (and wine64 wine to run the tests)")
 endif()

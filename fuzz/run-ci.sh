@@ -15,15 +15,10 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 [ "$seconds" -gt 120 ] && seconds=120
 
-packages=(cmake ninja-build clang libclang-rt-dev libgtest-dev libgmock-dev libutfcpp-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+# shellcheck source=../tools/packages.sh
+source tools/packages.sh
+vorrsh_need_packages "fuzz/run-ci.sh" cmake ninja-build clang libclang-rt-dev libgtest-dev \
+  libgmock-dev libutfcpp-dev || exit 2
 
 cmake --preset fuzz
 cmake --build --preset fuzz --target VORRshListFuzzer VORRshTextFuzzer

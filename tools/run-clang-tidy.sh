@@ -8,7 +8,7 @@
 #
 # The build directory is configured with clang++ (so that the fuzzer's target exists and the
 # compile commands are clang's own); nothing is built. Missing Debian packages are installed
-# when run as root, as .ci/run does.
+# when run as root, as .ci/run does; otherwise the script names them and how to install them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -22,20 +22,10 @@ done
 shift $((OPTIND - 1))
 build="${1:-$root/build/tidy}"
 
-packages=(cmake ninja-build clang clang-tidy python3 libgtest-dev libgmock-dev libbenchmark-dev libabsl-dev
-  libutfcpp-dev)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "$0: missing packages: ${missing[*]}" >&2
-    exit 2
-  fi
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=packages.sh
+source "$root/tools/packages.sh"
+vorrsh_need_packages "$0" cmake ninja-build clang clang-tidy python3 libgtest-dev libgmock-dev \
+  libbenchmark-dev libabsl-dev libutfcpp-dev || exit 2
 
 tidy="$(command -v clang-tidy-14 || command -v clang-tidy)"
 started=$SECONDS

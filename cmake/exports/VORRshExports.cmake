@@ -27,6 +27,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (WIN32 OR CMAKE_SYSTEM_NAME STREQUAL
   set(VORRSH_EXPORTS_CHECKED ON)
 else()
   set(VORRSH_EXPORTS_CHECKED OFF)
+  # Said once, at configure time, so that the missing tests are no surprise.
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(reason "the lists are kept for GCC's exports, and this build uses ${CMAKE_CXX_COMPILER_ID}")
+  elseif(NOT VORRSH_EXPORTS_TOOL OR NOT VORRSH_CXXFILT)
+    set(reason "nm, objdump or c++filt was not found (Debian: binutils)")
+  else()
+    set(reason "the lists are kept for Linux and Windows only")
+  endif()
+  message(STATUS "Export lists and ABI baselines not checked (no Exports.* nor Abi.* tests): ${reason}")
 endif()
 
 # vorrsh_check_exports(<shared library target>...): one test "Exports.<target>" per library and
@@ -69,6 +78,11 @@ if(VORRSH_EXPORTS_CHECKED AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
   set(VORRSH_ABI_CHECKED ON)
 else()
   set(VORRSH_ABI_CHECKED OFF)
+  if(VORRSH_EXPORTS_CHECKED AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    message(STATUS "ABI baselines not checked (no Abi.* tests): they are written from GCC "
+      "RelWithDebInfo builds without sanitizers or coverage, and this is ${CMAKE_BUILD_TYPE} "
+      "with '${CMAKE_CXX_FLAGS}'")
+  endif()
 endif()
 
 # vorrsh_check_abi(<shared library target>...): one test "Abi.<target>" per library, against

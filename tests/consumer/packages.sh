@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the packages of a configured and built tree with cpack and checks that each holds its
-# component: .tar.gz and one .deb per component on Linux, .zip on Windows.
+# component: a .tar.gz of a Linux tree, a .zip of a Windows one, and one .deb per component of a
+# system tree (the deb preset), which lintian must pass without an error.
 #   tests/consumer/packages.sh <build dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -36,22 +37,55 @@ if compgen -G "*.zip" >/dev/null; then
   exit 0
 fi
 
-tar -tzf ./*.tar.gz >tgz.txt
+if compgen -G "*.tar.gz" >/dev/null; then
+  tar -tzf ./*.tar.gz >tgz.txt
+  holds tgz.txt "the tar.gz" lib/libVORRshItf.so.2 lib/libVORRuntime.so.2 \
+    include/VORRshInterfaces/VORRshItfVersion.h lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake \
+    lib/cmake/VORRshInterfaces/VORRshInterfacesTestingTargets.cmake lib/libVORRshTesting.a
+  lacks tgz.txt "the tar.gz" VORStandIn.h
+  exit 0
+fi
+
+lib=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 for deb in *.deb; do
   dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||' >"${deb%%_*}.txt"
-  dpkg-deb -f "$deb" Package Depends
+  dpkg-deb -f "$deb" Package Depends Multi-Arch
+  [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] || { echo "$deb is not Multi-Arch: same" >&2; exit 1; }
 done
-holds libvorrshitf1.txt libvorrshitf1 usr/lib/libVORRshItf.so.1
-lacks libvorrshitf1.txt libvorrshitf1 "include/" "/cmake/" "pkgconfig" "libVORRshItf\.so$" "VORRuntime"
-holds libvorrshitf-dev.txt libvorrshitf-dev usr/lib/libVORRshItf.so \
+holds libvorrshitf2.txt libvorrshitf2 $lib/libVORRshItf.so.2 \
+  "usr/share/gdb/auto-load/$lib/libVORRshItf.so.2.[0-9.]*-gdb.py" \
+  usr/share/doc/libvorrshitf2/copyright usr/share/doc/libvorrshitf2/changelog.Debian.gz
+lacks libvorrshitf2.txt libvorrshitf2 "include/" "/cmake/" "pkgconfig" "libVORRshItf\.so$" "VORRuntime"
+holds libvorrshitf-dev.txt libvorrshitf-dev $lib/libVORRshItf.so \
   usr/include/VORRshInterfaces/VORRshInterfaces.h usr/include/VORRshInterfaces/VORRshItfVersion.h \
-  usr/lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake usr/lib/pkgconfig/VORRshInterfaces.pc
-lacks libvorrshitf-dev.txt libvorrshitf-dev "\.so\.1" "VORRuntime"
-holds libvorruntime1.txt libvorruntime1 usr/lib/libVORRuntime.so.1
-lacks libvorruntime1.txt libvorruntime1 "include/" "/cmake/" "VORRshItf"
+  $lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake $lib/pkgconfig/VORRshInterfaces.pc
+lacks libvorrshitf-dev.txt libvorrshitf-dev "\.so\.2" "VORRuntime"
+holds libvorrshitf-testing-dev.txt libvorrshitf-testing-dev $lib/libVORRshTesting.a \
+  usr/include/VORRshInterfaces/testing/VORTestKit.h \
+  $lib/cmake/VORRshInterfaces/VORRshInterfacesTestingTargets.cmake
+holds libvorruntime2.txt libvorruntime2 $lib/libVORRuntime.so.2
+lacks libvorruntime2.txt libvorruntime2 "include/" "/cmake/" "VORRshItf"
 holds libvorruntime-dev.txt libvorruntime-dev usr/include/VORRuntime/VORBaseUnknown.h \
-  usr/lib/cmake/VORRuntime/VORRuntimeConfig.cmake usr/lib/pkgconfig/VORRuntime.pc
-lacks libvorruntime-dev.txt libvorruntime-dev "\.so\.1" "VORRshItf"
-holds tgz.txt "the tar.gz" lib/libVORRshItf.so.1 lib/libVORRuntime.so.1 \
-  include/VORRshInterfaces/VORRshItfVersion.h lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake
-cat ./*.txt | lacks /dev/stdin "the packages" VORStandIn.h
+  $lib/cmake/VORRuntime/VORRuntimeConfig.cmake $lib/pkgconfig/VORRuntime.pc
+lacks libvorruntime-dev.txt libvorruntime-dev "\.so\.2" "VORRshItf"
+cat ./*.txt | lacks /dev/stdin "the packages" VORStandIn.h "^usr/lib/lib"
+# Dependencies: the libraries' from dpkg-shlibdeps (the C++ run-time among them), the test kit's
+# on the development package and GoogleTest.
+dpkg-deb -f libvorrshitf2_*.deb Depends | grep -q "libvorruntime2 (>= .*libstdc++6" \
+  || { echo "libvorrshitf2: not the shared libraries' dependencies" >&2; exit 1; }
+dpkg-deb -f libvorrshitf-testing-dev_*.deb Depends | grep -q "libvorrshitf-dev (= .*libgtest-dev, libgmock-dev" \
+  || { echo "libvorrshitf-testing-dev: not its dependencies" >&2; exit 1; }
+
+# The system's libraries carry no RUNPATH: the loader finds them in the multiarch folder.
+for deb in libvorrshitf2_*.deb libvorruntime2_*.deb; do
+  rm -rf "${deb%%_*}.tree"
+  dpkg-deb -x "$deb" "${deb%%_*}.tree"
+  for library in "${deb%%_*}".tree/$lib/*.so.*.*; do
+    if readelf -d "$library" | grep -E "RPATH|RUNPATH"; then echo "$library has a search path" >&2; exit 1; fi
+  done
+  rm -rf "${deb%%_*}.tree"
+done
+
+# Debian's rules: no error from lintian (its warnings are listed).
+lintian --allow-root --fail-on error ./*.deb | tee lintian.txt
+echo "lintian: $(grep -c '^E:' lintian.txt || true) errors, $(grep -c '^W:' lintian.txt || true) warnings"

@@ -39,6 +39,16 @@ if [ "$platform" = windows ]; then
   exit 0
 fi
 
+# A module on C++14 builds: its sources on the framework get C++17 from the framework's target
+# (no C++14 flag: the compiler's default already is C++17 or later), the others keep C++14.
+consume cxx14 -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_CXX_STANDARD=14
+editor_flags=$(awk '/Editor\.cpp\.o:/ { found = 1 } found && /FLAGS =/ { print; exit }' "$work/cxx14/build.ninja")
+main_flags=$(awk '/main\.cpp\.o:/ { found = 1 } found && /FLAGS =/ { print; exit }' "$work/cxx14/build.ninja")
+if [[ "$editor_flags" == *"++14"* || "$main_flags" != *"++14"* ]]; then
+  echo "the C++14 module's flags: Editor.cpp '$editor_flags', main.cpp '$main_flags'" >&2
+  exit 1
+fi
+
 # The installed tree, moved: the shared objects find one another, the packages their files.
 mv "$work/prefix" "$work/moved"
 for library in "$work"/moved/lib/*.so.*.*; do

@@ -1,4 +1,4 @@
-// The module's load-time registrations and its marker.
+// The module's load-time registrations, its marker and its version.
 //
 // These sixteen records are the module's only static initialisers: each creates its interface's
 // descriptor (filing it and naming its framework) and files it once more under the identifier,
@@ -7,6 +7,7 @@
 
 #include "VORRshInterfaceTable.h"
 #include "VORRshInterfaces.h"
+#include "VORRshItfVersion.h"
 
 #define VORRSH_REGISTER_INTERFACE(Itf, IdText)                                                  \
   static VORFillDictionary Itf##_registration(IID_##Itf, CLSID_VORMetaClass, Itf::MetaObject(), \
@@ -15,3 +16,5 @@
 VORRSH_IDENTIFIED_INTERFACES(VORRSH_REGISTER_INTERFACE)
 
 extern "C" int ORVANTE_KIPA2_INTERNAL_VORRshItf() { return 1; }
+
+extern "C" const char* VORRshItfVersion() { return VORRSHITF_VERSION_STRING; }

@@ -2,10 +2,13 @@
 
 #include "VORMetaClass.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+
+#if defined(_MSC_VER) && !defined(__clang__)
+#  include <intrin.h>
+#endif
 
 GUID CLSID_VORMetaClass = {
     0xA9D56BBD, 0x3C31, 0x4D83, {0xAE, 0x59, 0x82, 0x69, 0xBD, 0x2A, 0xA1, 0xBB}};
@@ -18,7 +21,26 @@ namespace {
 constexpr GUID kIIDUnknown = {
     0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
-std::atomic_ref<ULONG> Count(ULONG& iCount) { return std::atomic_ref<ULONG>(iCount); }
+// The reference count is a plain ULONG of the root's layout; it changes only through these two
+// atomic steps (the compilers' built-ins, which need nothing of the standard library). Taking a
+// reference orders nothing; giving one back publishes this thread's writes to whoever frees.
+ULONG IncrementCount(ULONG& iCount) {
+#if defined(_MSC_VER) && !defined(__clang__)
+  static_assert(sizeof(ULONG) == sizeof(long));
+  return static_cast<ULONG>(_InterlockedIncrement(reinterpret_cast<volatile long*>(&iCount)));
+#else
+  return __atomic_add_fetch(&iCount, 1, __ATOMIC_RELAXED);
+#endif
+}
+
+ULONG DecrementCount(ULONG& iCount) {
+#if defined(_MSC_VER) && !defined(__clang__)
+  static_assert(sizeof(ULONG) == sizeof(long));
+  return static_cast<ULONG>(_InterlockedDecrement(reinterpret_cast<volatile long*>(&iCount)));
+#else
+  return __atomic_sub_fetch(&iCount, 1, __ATOMIC_ACQ_REL);
+#endif
+}
 
 }  // namespace
 
@@ -44,12 +66,10 @@ HRESULT STDMETHODCALLTYPE VORBaseUnknown::QueryInterface(REFIID iid, void** ppv)
   return E_NOINTERFACE;
 }
 
-ULONG STDMETHODCALLTYPE VORBaseUnknown::AddRef() {
-  return Count(_RefCount).fetch_add(1, std::memory_order_relaxed) + 1;
-}
+ULONG STDMETHODCALLTYPE VORBaseUnknown::AddRef() { return IncrementCount(_RefCount); }
 
 ULONG STDMETHODCALLTYPE VORBaseUnknown::Release() {
-  const ULONG remaining = Count(_RefCount).fetch_sub(1, std::memory_order_acq_rel) - 1;
+  const ULONG remaining = DecrementCount(_RefCount);
   if (remaining == 0) delete this;
   return remaining;
 }

@@ -1,0 +1,20 @@
+# Compiles HEADER as C++14 and C++11 with COMPILER and the include folder(s) INCLUDES: each compile
+# must fail with exactly one error, the one that names C++17.
+foreach(standard 14 11)
+  set(flags -std=c++${standard} -fsyntax-only -x c++)
+  foreach(folder IN LISTS INCLUDES)
+    list(APPEND flags -I${folder})
+  endforeach()
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/older-standard.cpp "#include \"${HEADER}\"\n")
+  execute_process(COMMAND ${COMPILER} ${flags} ${CMAKE_CURRENT_BINARY_DIR}/older-standard.cpp
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(result EQUAL 0)
+    message(FATAL_ERROR "C++${standard}: ${HEADER} compiled")
+  endif()
+  string(REGEX MATCHALL "error:" errors "${output}")
+  list(LENGTH errors count)
+  if(NOT count EQUAL 1 OR NOT output MATCHES "needs C\\+\\+17 or later")
+    message(FATAL_ERROR "C++${standard}: ${count} errors, not the one naming C++17:\n${output}")
+  endif()
+  message(STATUS "C++${standard}: the one error naming C++17")
+endforeach()
