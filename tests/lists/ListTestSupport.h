@@ -3,9 +3,9 @@
 #ifndef ListTestSupport_h
 #define ListTestSupport_h
 
+#include "../seam/VORRshRuntimeSeam.h"
 #include "VORListValVORIRshParameterPrivate_var.h"
 #include "VORListValVORIRshParameter_var.h"
-#include "../seam/VORRshRuntimeSeam.h"
 #include "VORTestKit.h"
 
 #include <cstring>
