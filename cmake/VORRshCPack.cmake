@@ -165,6 +165,10 @@ License: LicenseRef-VORRshInterfaces
   set(CPACK_DEBIAN_STANDINRUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/triggers)
 endif()
 
+# The conformance suites check a host's own build against its runtime; they are not packaged.
+get_cmake_property(CPACK_COMPONENTS_ALL COMPONENTS)
+list(REMOVE_ITEM CPACK_COMPONENTS_ALL Conformance)
+
 include(CPack)
 if(VORRSH_RUNTIME STREQUAL "StandIn")
   set(vorrsh_runtime_depends StandInRuntime)

@@ -13,7 +13,7 @@ int MyShaderEditorCheckFramework() {
   VORMetaClass* descriptor = VORIRshShader::MetaObject();
   if (descriptor == nullptr) return 2;
   if (std::strcmp(VORIRshShader::ClassName(), "VORIRshShader") != 0) return 3;
-  if (std::strcmp(descriptor->GetFWname(), "VORRshInterfaces") != 0) return 4;
+  if (std::strcmp(VORRshRuntime::FrameworkNameOf(descriptor), "VORRshInterfaces") != 0) return 4;
   VORIRshParameter_var empty;
   if (!!empty) return 5;
   return 0;

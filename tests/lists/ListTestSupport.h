@@ -3,6 +3,7 @@
 #ifndef ListTestSupport_h
 #define ListTestSupport_h
 
+#include "../seam/VORRshRuntimeSeam.h"
 #include "VORListValVORIRshParameterPrivate_var.h"
 #include "VORListValVORIRshParameter_var.h"
 #include "VORTestKit.h"
@@ -34,7 +35,7 @@ class AnonymousParameter : public vortest::Fake<VORIRshParameter> {
 public:
   using Fake::Fake;
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    if (VORIsEqualGUID(iid, CLSID_VORBaseUnknown)) {
+    if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown)) {
       *ppv = nullptr;
       return E_NOINTERFACE;
     }
@@ -142,9 +143,15 @@ inline std::string Literal(const std::string& iText) {
   return pattern;
 }
 
-/// The line that VORFatalError writes for a failed check of a list.
+/// The report of a failed check of a list: the message, three null texts, the list's source unit
+/// and line 11 handed to VORFatalError, as the test's seam records them. Where there is no seam
+/// (Windows), the runtime is the stand-in and this is the line it writes.
 inline std::string FatalLine(const std::string& iMessage, const std::string& iSourceUnit) {
+#if defined(__ELF__)
+  return seam::FatalReport(iMessage, iSourceUnit, 11);
+#else
   return Literal("VORFatalError: " + iMessage + " at " + iSourceUnit + ", line 11");
+#endif
 }
 
 inline const std::string kParameterUnit =

@@ -188,12 +188,15 @@ TEST_F(PointerList, ThePrivateListBehavesAlike) {
   EXPECT_EQ(object.AddRefCount(), 0);
 }
 
+#if defined(VORRSH_STANDIN_RUNTIME)
+// The stand-in collection's own messages for positions outside it.
 TEST_F(PointerList, PositionsOutsideTheListAreFatal) {
   PList list = Of({e[0]});
   EXPECT_DEATH(list.RemovePosition(2), Literal("AssertionFailed:iPos > 0 && iPos <= _Size"));
   EXPECT_DEATH(list.InsertAt(3, e[1]), Literal("AssertionFailed:iPos >= 1 && iPos <= _Size+1"));
   EXPECT_DEATH(list.Swap(1, 0), Literal("iPos2 > 0 && iPos2 <= _Size"));
 }
+#endif
 
 }  // namespace
 }  // namespace listtest

@@ -136,10 +136,16 @@ def main():
     parser.add_argument("--clang", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("-I", dest="includes", action="append", default=[])
+    parser.add_argument("--records", default="",
+                        help="check the sizes of the records whose names match this expression "
+                             "only (all when empty)")
     arguments = parser.parse_args()
     includes = [f"-I{directory}" for directory in arguments.includes]
 
     root, own, sizes = expectations(arguments.clang, arguments.probe, includes)
+    if arguments.records:
+        sizes = {name: size for name, size in sizes.items()
+                 if re.search(arguments.records, name)}
     system = system_includes(arguments.clang)
     layouts = {
         "msvc": dumps(arguments.clang, arguments.probe, includes, MSVC,

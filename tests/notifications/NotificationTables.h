@@ -4,8 +4,6 @@
 #ifndef NotificationTables_h
 #define NotificationTables_h
 
-#include "VORIAlgSubstanceGraphInput.h"
-#include "VORIPLMDmtDocument.h"
 #include "VORRshModelNotificationConnectedParameterChanged.h"
 #include "VORRshModelNotificationParameterBoolean1Changed.h"
 #include "VORRshModelNotificationParameterConnectionChanged.h"

@@ -23,6 +23,7 @@
 /// VORNotification.h, VORCollections.h, VORString.h, VORFatalError.h | | the headers of the two
 /// other frameworks' interfaces | VORIPLMDmtDocument.h, VORIAlgSubstanceGraphInput.h | | a
 /// descriptor's identifier and name | `VORMetaClass::GetClassId()`, `VORMetaClass::GetName()` | |
+/// a descriptor's framework name, read back | `VORMetaClass::GetFWname()` | |
 /// the kind of an interface's and of a named class's descriptor | `ENUMTypeOfClass` values 8 and 1
 /// | | the comparison a raw pointer collection sorts and compares with | `int (*)(const void*,
 /// const void*)` | | identifier equality | the sixteen bytes compared |
@@ -55,6 +56,12 @@ inline const GUID& ClassIdOf(const VORMetaClass* iMetaObject) noexcept {
 /// The class name a class descriptor holds.
 inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->GetName();
+}
+
+/// The framework name attached to a class descriptor with `SetFWname`. The library never reads
+/// it back; modules and tests that show or check it do so through here.
+inline const char* FrameworkNameOf(const VORMetaClass* iMetaObject) noexcept {
+  return iMetaObject->GetFWname();
 }
 
 /// The kind of class of an identified interface's descriptor (the value 8).
