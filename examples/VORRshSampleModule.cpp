@@ -60,13 +60,11 @@ public:
     return S_OK;
   }
   HRESULT GetName(VORString& oName) const override {
-    oName = _Name.c_str();
+    VORRshRuntime::AssignText(oName, _Name.data(), static_cast<int>(_Name.size()));
     return S_OK;
   }
-  HRESULT GetDisplayName(VORUnicodeString& oDisplayName) const override {
-    oDisplayName = VORUnicodeString(_Name.c_str());
-    return S_OK;
-  }
+  // The host reads no display name here; a module gives one with its runtime's own text calls.
+  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
   HRESULT GetValue(VORRshParameterValue&) const override { return E_NOTIMPL; }
   HRESULT SetValue(const VORRshParameterValue&) override { return E_NOTIMPL; }
   HRESULT GetTextValue(VORUnicodeString&) const override { return E_NOTIMPL; }
@@ -103,7 +101,7 @@ private:
                                                                                           : E_FAIL;
     }
     VORRawCollint GetTags() const override {
-      return {_Tags.data(), static_cast<int>(_Tags.size())};
+      return VORRshRuntime::MakeIntCollection(_Tags.data(), static_cast<int>(_Tags.size()));
     }
     HRESULT AddTag(const Tag& iTag) override {
       _Tags.push_back(static_cast<int>(iTag));
@@ -152,19 +150,17 @@ public:
   }
 
   HRESULT GetName(VORString& oName) const override {
-    oName = _Name.c_str();
+    VORRshRuntime::AssignText(oName, _Name.data(), static_cast<int>(_Name.size()));
     return S_OK;
   }
   HRESULT SetName(const VORString& iName) override {
     _Name = iName.ConvertToChar();
     return S_OK;
   }
-  HRESULT GetDisplayName(VORUnicodeString& oDisplayName) const override {
-    oDisplayName = VORUnicodeString(_Name.c_str());
-    return S_OK;
-  }
+  // The host reads no display name here; a module gives one with its runtime's own text calls.
+  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
   HRESULT GetShaderType(VORString& oType) const override {
-    oType = "phong";
+    VORRshRuntime::AssignText(oType, "phong", 5);
     return S_OK;
   }
   HRESULT GetParameterCount(int& oCount) const override {
