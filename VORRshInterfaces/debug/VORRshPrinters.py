@@ -33,8 +33,17 @@ def _derives_from(gdb_type, name):
                for field in gdb_type.fields())
 
 
+def _root_type():
+    """The root class, or void where the program's debug information lacks it (a program built
+    with the library's headers may carry only its handles' types)."""
+    try:
+        return gdb.lookup_type("VORBaseUnknown")
+    except gdb.error:
+        return gdb.lookup_type("void")
+
+
 def _root_pointer_type():
-    return gdb.lookup_type("VORBaseUnknown").pointer()
+    return _root_type().pointer()
 
 
 def _held(handle):
@@ -52,7 +61,7 @@ def _interface_of(handle_type):
             return gdb.lookup_type(tag[:-len("_var")])
         except gdb.error:
             pass
-    return gdb.lookup_type("VORBaseUnknown")
+    return _root_type()
 
 
 def _dynamic_class(root):
@@ -60,6 +69,8 @@ def _dynamic_class(root):
     try:
         dynamic = root.dynamic_type.target()
     except gdb.error:
+        return None
+    if _plain(dynamic).code != gdb.TYPE_CODE_STRUCT:
         return None
     name = dynamic.name or dynamic.tag
     return dynamic if name else None
