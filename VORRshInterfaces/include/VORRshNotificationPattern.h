@@ -20,8 +20,9 @@
 ///     };
 ///
 /// The relay and UI notifications declare their own fields and accessors after
-/// VORRSH_DECLARE_NAMED_CLASS. Publisher events are declared from a list of event names with
-/// VORRSH_DECLARE_PUBLISHER_EVENT.
+/// VORRSH_DECLARE_NAMED_CLASS. Every getter is inline for callers built from these declarations,
+/// and the library exports its own copy of each for modules built from other copies of them.
+/// Publisher events are declared from a list of event names with VORRSH_DECLARE_PUBLISHER_EVENT.
 #ifndef VORRshNotificationPattern_h
 #define VORRshNotificationPattern_h
 
@@ -62,10 +63,10 @@
 #define VORRSH_VALUE_PARAMETER(C, T, Name) const T& i##Name
 /// The value constructor's parameter for a further field, after a comma.
 #define VORRSH_VALUE_MORE_PARAMETER(C, T, Name) , const T& i##Name
-/// The getter of one field, `Get<Name>()`.
+/// The getter of one field, `Get<Name>()`: inline, and exported by the library as well.
 #define VORRSH_VALUE_GETTER(C, T, Name)          \
   /** The notification's Name value (a copy). */ \
-  const T Get##Name() const;
+  VORRSHITF_INLINE_EXPORT const T Get##Name() const { return _##Name; }
 /// The member that holds one field, `_<Name>`.
 #define VORRSH_VALUE_FIELD(C, T, Name) T _##Name;
 
@@ -107,13 +108,13 @@
   /** Refers to the source's objects; no reference is taken or given back. A move copies. */ \
   Cls& operator=(const Cls& iSource);                                                        \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  Itf* GetPrevious();                                                                        \
+  VORRSHITF_INLINE_EXPORT Itf* GetPrevious() { return _Previous; }                           \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  const Itf* GetPrevious() const;                                                            \
+  VORRSHITF_INLINE_EXPORT const Itf* GetPrevious() const { return _Previous; }               \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  Itf* GetNext();                                                                            \
+  VORRSHITF_INLINE_EXPORT Itf* GetNext() { return _Next; }                                   \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  const Itf* GetNext() const;                                                                \
+  VORRSHITF_INLINE_EXPORT const Itf* GetNext() const { return _Next; }                       \
                                                                                              \
 private:                                                                                     \
   Itf* _Previous;                                                                            \

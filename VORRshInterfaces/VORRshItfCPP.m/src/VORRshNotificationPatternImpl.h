@@ -6,8 +6,6 @@
 #include "VORRshNotificationPattern.h"
 
 #define VORRSH_VALUE_INIT_FROM_ARGUMENT(C, T, Name) , _##Name(i##Name)
-#define VORRSH_VALUE_GETTER_DEFINITION(C, T, Name) \
-  const T C::Get##Name() const { return _##Name; }
 
 /// Defines a value-change notification declared with VORRSH_DECLARE_VALUE_NOTIFICATION.
 ///
@@ -27,10 +25,7 @@
   Cls::Cls(Cls&&) = default;                                                                    \
   Cls::~Cls() = default;                                                                        \
   Cls& Cls::operator=(const Cls&) = default;                                                    \
-  Cls& Cls::operator=(Cls&&) = default;                                                         \
-  VORRSH_BEGIN_CONST_RESULTS                                                                    \
-  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER_DEFINITION,                           \
-                              VORRSH_VALUE_GETTER_DEFINITION) VORRSH_END_CONST_RESULTS
+  Cls& Cls::operator=(Cls&&) = default;
 
 /// Defines a reference-change notification declared with VORRSH_DECLARE_REFERENCE_NOTIFICATION:
 /// the pointers are stored, copied and handed back as they are, and never counted.
@@ -39,11 +34,7 @@
   Cls::Cls(Itf* iPrevious, Itf* iNext) : VORNotification(0), _Previous(iPrevious), _Next(iNext) {} \
   Cls::Cls(const Cls&) = default;                                                                  \
   Cls::~Cls() = default;                                                                           \
-  Cls& Cls::operator=(const Cls&) = default;                                                       \
-  Itf* Cls::GetPrevious() { return _Previous; }                                                    \
-  const Itf* Cls::GetPrevious() const { return _Previous; }                                        \
-  Itf* Cls::GetNext() { return _Next; }                                                            \
-  const Itf* Cls::GetNext() const { return _Next; }
+  Cls& Cls::operator=(const Cls&) = default;
 
 /// Defines the copy and move constructors and the destructor of a relay notification: a move
 /// copies, so the copy refers to the same objects and carries the same notification pointer,

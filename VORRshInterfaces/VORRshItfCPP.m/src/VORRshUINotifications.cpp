@@ -9,8 +9,3 @@ VORRSH_DEFINE_RELAY_COPYING(VORRshUINotificationForwardedRenderRequest)
 VORRshUINotificationForwardedRenderRequest::VORRshUINotificationForwardedRenderRequest(
     const VORIAlgSubstanceGraphInput& iGraphInput)
     : VORNotification(0), _GraphInput(iGraphInput) {}
-
-const VORIAlgSubstanceGraphInput& VORRshUINotificationForwardedRenderRequest::GetGraphInput()
-    const {
-  return _GraphInput;
-}
