@@ -63,6 +63,17 @@
 #define VORRSH_VALUE_PARAMETER(C, T, Name) const T& i##Name
 /// The value constructor's parameter for a further field, after a comma.
 #define VORRSH_VALUE_MORE_PARAMETER(C, T, Name) , const T& i##Name
+/// Marks the inline value constructors. They are exported, like the other inline members, from
+/// the library's unit that defines the notifications (and so their tables of operations, which
+/// the constructors install); everywhere else they are plain inline members.
+#if defined(VORRSH_DEFINING_NOTIFICATIONS)
+#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSHITF_INLINE_EXPORT
+#else
+#  define VORRSH_NOTIFICATION_INLINE_EXPORT
+#endif
+
+/// The value constructor's initialiser of one field, from its parameter, after a comma.
+#define VORRSH_VALUE_INIT_FROM_ARGUMENT(C, T, Name) , _##Name(i##Name)
 /// The getter of one field, `Get<Name>()`: inline, and exported by the library as well.
 #define VORRSH_VALUE_GETTER(C, T, Name)          \
   /** The notification's Name value (a copy). */ \
@@ -71,28 +82,32 @@
 #define VORRSH_VALUE_FIELD(C, T, Name) T _##Name;
 
 /// The members of a value-change notification whose value has `Arity` components of type `T`.
-#define VORRSH_DECLARE_VALUE_NOTIFICATION(Cls, T, Arity)                                         \
-  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                                \
-  /** Holds copies of the previous value's components, then of the next value's. */              \
-  Cls(VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER, VORRSH_VALUE_MORE_PARAMETER)); \
-  /** Holds copies of the source's values. */                                                    \
-  Cls(const Cls& iSource);                                                                       \
-  /** Holds the source's values: numbers are copied, a text is taken over and the source's       \
-      is left without content. */                                                                \
-  Cls(Cls&& iSource);                                                                            \
-  /** Frees the notification's own copies of its values; gives back no reference. */             \
-  ~Cls() override;                                                                               \
-  /** Replaces the values with copies of the source's; returns this object. */                   \
-  Cls& operator=(const Cls& iSource);                                                            \
-  /** Numbers are copied from the source, texts exchanged with the source's; returns this        \
-      object. */                                                                                 \
-  Cls& operator=(Cls&& iSource);                                                                 \
-  VORRSH_BEGIN_CONST_RESULTS                                                                     \
-  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER, VORRSH_VALUE_GETTER)                  \
-      VORRSH_END_CONST_RESULTS                                                                   \
-                                                                                                 \
-      private : VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_FIELD, VORRSH_VALUE_FIELD)      \
-                                                                                                 \
+#define VORRSH_DECLARE_VALUE_NOTIFICATION(Cls, T, Arity)                                        \
+  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                               \
+  /** Holds copies of the previous value's components, then of the next value's (the base part  \
+      from VORNotification's int constructor, given 0). */                                      \
+  VORRSH_NOTIFICATION_INLINE_EXPORT Cls(                                                        \
+      VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER, VORRSH_VALUE_MORE_PARAMETER)) \
+      : VORNotification(0) VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_INIT_FROM_ARGUMENT, \
+                                                       VORRSH_VALUE_INIT_FROM_ARGUMENT) {}      \
+  /** Holds copies of the source's values. */                                                   \
+  Cls(const Cls& iSource);                                                                      \
+  /** Holds the source's values: numbers are copied, a text is taken over and the source's      \
+      is left without content. */                                                               \
+  Cls(Cls&& iSource);                                                                           \
+  /** Frees the notification's own copies of its values; gives back no reference. */            \
+  ~Cls() override;                                                                              \
+  /** Replaces the values with copies of the source's; returns this object. */                  \
+  Cls& operator=(const Cls& iSource);                                                           \
+  /** Numbers are copied from the source, texts exchanged with the source's; returns this       \
+      object. */                                                                                \
+  Cls& operator=(Cls&& iSource);                                                                \
+  VORRSH_BEGIN_CONST_RESULTS                                                                    \
+  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER, VORRSH_VALUE_GETTER)                 \
+      VORRSH_END_CONST_RESULTS                                                                  \
+                                                                                                \
+      private : VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_FIELD, VORRSH_VALUE_FIELD)     \
+                                                                                                \
                     public:
 
 /// The members of a reference-change notification: the previous and the next object, as

@@ -1,4 +1,7 @@
 // The model notifications: value changes, reference changes and relays.
+
+// The unit that exports the notifications' inline constructors.
+#define VORRSH_DEFINING_NOTIFICATIONS
 #include "VORRshModelNotificationConnectedParameterChanged.h"
 #include "VORRshModelNotificationParameterBoolean1Changed.h"
 #include "VORRshModelNotificationParameterConnectionChanged.h"
