@@ -37,6 +37,7 @@ public:
   }
   ComPtr(const ComPtr& iOther) noexcept : ComPtr(iOther._Object) {}
   ComPtr(ComPtr&& iOther) noexcept : _Object(std::exchange(iOther._Object, nullptr)) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): AddRef comes before Release.
   ComPtr& operator=(const ComPtr& iOther) noexcept {
     if (iOther._Object) iOther._Object->AddRef();
     Itf* former = std::exchange(_Object, iOther._Object);

@@ -4,7 +4,9 @@ are named Ours/<case>[/<size>] and Base/<case>_<peer>[/<size>] (ListsBench, Hand
 LoadBench), taken with repetitions and aggregates.
 
 For every case and size, and for every run, it takes the medians of the repetitions and the
-ratio of ours to each peer's; over the runs it gives the median and, with several runs, the range
+ratio of ours to each peer's (CPU time of the benchmark's thread, so that time the scheduler of a
+shared machine gives to other processes does not count; the manually timed rows, such as the
+load, give their measured time); over the runs it gives the median and, with several runs, the range
 (lowest to highest). The last column is the ratio to the best peer of each run; a case whose
 ratio to the best peer moves by more than 0.1 between runs is marked "moves".
 
@@ -31,7 +33,8 @@ def read_run(path):
             continue
         side, case, peer, size = match.groups()
         entry = cases.setdefault((case, size or ""), {"ours": None, "peers": {}, "rank": 1 << 30})
-        value = (row["real_time"], row["time_unit"])
+        time = row["real_time"] if row["run_name"].endswith("/manual_time") else row["cpu_time"]
+        value = (time, row["time_unit"])
         if side == "Ours":
             entry["ours"] = value
             entry["rank"] = row.get("family_index", entry["rank"])

@@ -45,21 +45,6 @@ void ZeroSlots(Slot* oSlots, int iCount) noexcept {
   if (iCount > 0) std::memset(oSlots, 0, Bytes(iCount));
 }
 
-// Element objects are scattered in memory and each reference change touches one: the loops over
-// many elements ask for the objects a few positions ahead, so that their misses overlap.
-constexpr int kPrefetchDistance = 8;
-// On x86-64 the instruction is written out: GCC drops __builtin_prefetch of a loaded address
-// from these loops at -O2 and above.
-inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
-#if defined(__GNUC__) && defined(__x86_64__)
-  if (iIndex < iCount) asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
-#elif defined(__GNUC__)
-  if (iIndex < iCount) __builtin_prefetch(iSlots[iIndex]);
-#else
-  (void)iSlots, (void)iIndex, (void)iCount;
-#endif
-}
-
 // Gives back the references of `iCount` slots, first to last, and empties them.
 void ReleaseSlots(Slot* ioSlots, int iCount) noexcept {
   for (int i = 0; i < iCount; ++i) {
@@ -348,14 +333,6 @@ Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity) {
   GrowTo(list, DoubledCapacity(ioCapacity, static_cast<long long>(ioCapacity) + 1));
   ioCapacity = list.Capacity;
   return list.Storage;
-}
-
-void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept {
-  for (int i = iSize - 1; i >= 0; --i) {
-    if (i >= kPrefetchDistance) PrefetchObject(iStorage, i - kPrefetchDistance, iSize);
-    if (Slot element = iStorage[i]) element->Release();
-  }
-  FreeListMemory(iStorage);
 }
 
 void Append(SlotList& ioList, const SlotList& iOther) {
