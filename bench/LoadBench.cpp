@@ -3,7 +3,8 @@
 // Each load runs in a fresh child process, forked before the timing starts, so that every
 // measurement maps, relocates and initialises the library anew; only the dlopen call is timed.
 //
-// Ours/Load stands beside Base/Load_StaticDescriptors.
+// Ours/Load stands beside Base/Load_StaticDescriptors. The libraries are those of the build;
+// VORBENCH_LIBRARY and VORBENCH_PEER_LIBRARY name others (an installed library, say).
 #include "VORBaseUnknown.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -54,8 +55,18 @@ void RunLoad(benchmark::State& state, const char* iPath) {
   }
 }
 
-void OursLoad(benchmark::State& state) { RunLoad(state, VORBENCH_LIBRARY_PATH); }
-void BaseLoad(benchmark::State& state) { RunLoad(state, VORBENCH_PEER_LIBRARY_PATH); }
+// The library named by the environment variable, or the build's.
+const char* LibraryPath(const char* iVariable, const char* iBuilt) {
+  const char* named = std::getenv(iVariable);  // NOLINT(concurrency-mt-unsafe): read at start
+  return named && *named ? named : iBuilt;
+}
+
+void OursLoad(benchmark::State& state) {
+  RunLoad(state, LibraryPath("VORBENCH_LIBRARY", VORBENCH_LIBRARY_PATH));
+}
+void BaseLoad(benchmark::State& state) {
+  RunLoad(state, LibraryPath("VORBENCH_PEER_LIBRARY", VORBENCH_PEER_LIBRARY_PATH));
+}
 
 BENCHMARK(OursLoad)->Name("Ours/Load")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BaseLoad)
