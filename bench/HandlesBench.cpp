@@ -57,7 +57,8 @@ public:
   ComPtr<Other> As(const GUID& iIID) const noexcept {
     ComPtr<Other> result;
     void* out = nullptr;
-    if (_Object && _Object->QueryInterface(iIID, &out) >= 0) result._Object = static_cast<Other*>(out);
+    if (_Object && _Object->QueryInterface(iIID, &out) >= 0)
+      result._Object = static_cast<Other*>(out);
     return result;
   }
   friend bool operator==(const ComPtr& iLeft, const ComPtr& iRight) noexcept {

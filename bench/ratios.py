@@ -54,18 +54,21 @@ def spread(values, digits=2):
 
 def main(paths):
     runs = [read_run(path) for path in paths]
+    # Cases in the order of the first file that has them, then of their benchmark's declaration.
     keys = {}
-    for run in runs:
+    for number, run in enumerate(runs):
         for key, entry in run.items():
-            if entry["ours"] is not None and entry["peers"]:
-                keys[key] = min(keys.get(key, entry["rank"]), entry["rank"])
+            if entry["ours"] is not None and entry["peers"] and key not in keys:
+                keys[key] = (number, entry["rank"])
 
     def order(key):
         case, size = key
         return (keys[key], case, [int(part) for part in re.findall(r"\d+", size)])
 
-    several = len(runs) > 1
-    what = f"median (range) of {len(runs)} runs" if several else "one run"
+    # Files of different benchmarks may be read together: a case counts the runs it is in.
+    count = max(sum(key in run for run in runs) for key in keys) if keys else 0
+    several = count > 1
+    what = f"median (range) of {count} runs" if several else "one run"
     print(f"| Case | Size | Ours ({what}) | Peers (ours ÷ peer) | Ours ÷ best peer |")
     print("|---|---|---|---|---|")
     for key in sorted(keys, key=order):
@@ -84,7 +87,7 @@ def main(paths):
         for peer, values in peers.items():
             peer_time = statistics.median(time for time, _ in values)
             parts.append(f"{peer} {peer_time:.4g} {unit} ({spread([r for _, r in values])})")
-        moves = several and max(best) - min(best) > MOVES
+        moves = max(best) - min(best) > MOVES
         print(f"| {case} | {size.replace('/', ' × ') or '–'} | "
               f"{statistics.median(ours):.4g} {unit} | {'; '.join(parts)} | "
               f"**{spread(best)}**{' moves' if moves else ''} |")

@@ -28,9 +28,9 @@ class VORRSHITF_API VORRshModelNotificationParameterShaderChanged : public VORNo
   ~VORRshModelNotificationParameterShaderChanged() override;
 
   /// The shader, the very object given at construction.
-  VORRSHITF_INLINE_EXPORT const VORIRshShader& GetShader() const { return _Shader; }
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshShader& GetShader() const { return _Shader; }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  VORRSHITF_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
+  VORRSH_NOTIFICATION_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
 
 private:
   const VORIRshShader& _Shader;

@@ -28,9 +28,11 @@ class VORRSHITF_API VORRshModelNotificationShaderParameterChanged : public VORNo
   ~VORRshModelNotificationShaderParameterChanged() override;
 
   /// The parameter, the very object given at construction.
-  VORRSHITF_INLINE_EXPORT const VORIRshParameter& GetParameter() const { return _Parameter; }
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshParameter& GetParameter() const {
+    return _Parameter;
+  }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  VORRSHITF_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
+  VORRSH_NOTIFICATION_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
 
 private:
   const VORIRshParameter& _Parameter;

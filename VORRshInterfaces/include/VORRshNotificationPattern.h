@@ -63,9 +63,11 @@
 #define VORRSH_VALUE_PARAMETER(C, T, Name) const T& i##Name
 /// The value constructor's parameter for a further field, after a comma.
 #define VORRSH_VALUE_MORE_PARAMETER(C, T, Name) , const T& i##Name
-/// Marks the inline value constructors. They are exported, like the other inline members, from
-/// the library's unit that defines the notifications (and so their tables of operations, which
-/// the constructors install); everywhere else they are plain inline members.
+/// Marks the notifications' inline members (value constructors and getters): callers built from
+/// these declarations keep the inline bodies, and the library exports its own copies, for
+/// modules built from other copies of the declarations, from its units that define the
+/// notifications (with their tables of operations and type information, which the bodies may
+/// refer to); in every other unit they are plain inline members.
 #if defined(VORRSH_DEFINING_NOTIFICATIONS)
 #  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSHITF_INLINE_EXPORT
 #else
@@ -77,7 +79,7 @@
 /// The getter of one field, `Get<Name>()`: inline, and exported by the library as well.
 #define VORRSH_VALUE_GETTER(C, T, Name)          \
   /** The notification's Name value (a copy). */ \
-  VORRSHITF_INLINE_EXPORT const T Get##Name() const { return _##Name; }
+  VORRSH_NOTIFICATION_INLINE_EXPORT const T Get##Name() const { return _##Name; }
 /// The member that holds one field, `_<Name>`.
 #define VORRSH_VALUE_FIELD(C, T, Name) T _##Name;
 
@@ -123,13 +125,13 @@
   /** Refers to the source's objects; no reference is taken or given back. A move copies. */ \
   Cls& operator=(const Cls& iSource);                                                        \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  VORRSHITF_INLINE_EXPORT Itf* GetPrevious() { return _Previous; }                           \
+  VORRSH_NOTIFICATION_INLINE_EXPORT Itf* GetPrevious() { return _Previous; }                 \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  VORRSHITF_INLINE_EXPORT const Itf* GetPrevious() const { return _Previous; }               \
+  VORRSH_NOTIFICATION_INLINE_EXPORT const Itf* GetPrevious() const { return _Previous; }     \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  VORRSHITF_INLINE_EXPORT Itf* GetNext() { return _Next; }                                   \
+  VORRSH_NOTIFICATION_INLINE_EXPORT Itf* GetNext() { return _Next; }                         \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  VORRSHITF_INLINE_EXPORT const Itf* GetNext() const { return _Next; }                       \
+  VORRSH_NOTIFICATION_INLINE_EXPORT const Itf* GetNext() const { return _Next; }             \
                                                                                              \
 private:                                                                                     \
   Itf* _Previous;                                                                            \

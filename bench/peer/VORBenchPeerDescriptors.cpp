@@ -20,10 +20,10 @@ struct Descriptor {
 }  // namespace vorbench_peer
 
 // One exported identifier and one exported descriptor accessor per interface.
-#define VORBENCH_PEER_DESCRIPTOR(Itf, D1, D2, D3, B0, B1, B2, B3, B4, B5, B6, B7)  \
+#define VORBENCH_PEER_DESCRIPTOR(Itf, D1, D2, D3, B0, B1, B2, B3, B4, B5, B6, B7) \
   extern "C" VORBENCH_PEER_API GUID Peer_IID_##Itf;                               \
   GUID Peer_IID_##Itf = {D1, D2, D3, {B0, B1, B2, B3, B4, B5, B6, B7}};           \
-  VORBENCH_PEER_API const vorbench_peer::Descriptor& Peer_##Itf##_Descriptor() { \
+  VORBENCH_PEER_API const vorbench_peer::Descriptor& Peer_##Itf##_Descriptor() {  \
     static const vorbench_peer::Descriptor descriptor{&Peer_IID_##Itf, #Itf};     \
     return descriptor;                                                            \
   }

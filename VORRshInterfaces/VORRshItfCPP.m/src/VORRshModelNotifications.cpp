@@ -1,6 +1,6 @@
 // The model notifications: value changes, reference changes and relays.
 
-// The unit that exports the notifications' inline constructors.
+// A unit that exports the notifications' inline members.
 #define VORRSH_DEFINING_NOTIFICATIONS
 #include "VORRshModelNotificationConnectedParameterChanged.h"
 #include "VORRshModelNotificationParameterBoolean1Changed.h"
