@@ -16,7 +16,7 @@ import re
 import statistics
 import sys
 
-NAME = re.compile(r"^(Ours|Base)/([A-Za-z]+)(?:_([A-Za-z_]+))?(?:/(.+?))?(?:/manual_time)?$")
+NAME = re.compile(r"^(Ours|Base)/([A-Za-z]+)(?:_([A-Za-z_]+))?(?:/(.+))?$")
 MOVES = 0.1
 
 
@@ -28,7 +28,7 @@ def read_run(path):
     for row in run["benchmarks"]:
         if row.get("aggregate_name") != "median":
             continue
-        match = NAME.match(row["run_name"])
+        match = NAME.match(re.sub(r"/manual_time$", "", row["run_name"]))
         if not match:
             continue
         side, case, peer, size = match.groups()
