@@ -125,8 +125,14 @@ constexpr std::size_t kCopyGrowthBytes = 1024;
 
 // Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
-// (growth leaves it as it was).
-void GrowTo(SlotList& ioList, int iCapacity) {
+// (growth leaves it as it was). Inline in each caller: an append to a full small list (GrowFull)
+// then costs no call beyond the allocator's.
+#if defined(__GNUC__)
+#  define VORRSH_GROWTH_INLINE __attribute__((always_inline)) inline
+#else
+#  define VORRSH_GROWTH_INLINE inline
+#endif
+VORRSH_GROWTH_INLINE void GrowTo(SlotList& ioList, int iCapacity) {
   Slot* block = nullptr;
   if (ioList.Capacity > 1 && Bytes(ioList.Capacity) > kCopyGrowthBytes) {
     // When the allocator has no room the old block stays as it was.
