@@ -334,6 +334,12 @@ void AppendGrowing(SlotList& ioList, Slot iElement) {
   Enter(ioList.Storage[ioList.Size++], iElement);
 }
 
+Slot* CopyHeapBlock(const Slot* iFrom, int iCount) {
+  Slot* block = NewBlock(iCount);
+  CopySlots(block, iFrom, iCount);
+  return block;
+}
+
 Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity) {
   SlotList list{iSize, ioCapacity, iStorage, nullptr, nullptr};
   GrowTo(list, DoubledCapacity(ioCapacity, static_cast<long long>(ioCapacity) + 1));

@@ -69,6 +69,10 @@ void Assign(SlotList& ioList, const SlotList& iSource);
 int Differ(const SlotList& iList, const SlotList& iOther) noexcept;
 /// Appends when the list is full: doubles the slots first.
 void AppendGrowing(SlotList& ioList, Slot iElement);
+/// A new heap block of exactly `iCount` slots holding the elements of `iFrom`, one more
+/// reference each: the storage of a copy of a list of more than one element. Throws before
+/// taking any reference when no memory is available.
+Slot* CopyHeapBlock(const Slot* iFrom, int iCount);
 /// The storage of a full list of `iSize` elements (the inline slot or a heap block of
 /// `ioCapacity` slots) grown to twice as many slots: the new block, `ioCapacity` updated. Throws
 /// before changing anything when no memory is available.
@@ -226,8 +230,9 @@ struct ListFields {
   }                                                                                            \
   List::List(int iInitialCapacity, int) : List(iInitialCapacity) {}                            \
   void List::CopyIntoHeap(const List& iSource) {                                               \
-    List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
-    VORRshDetail::CopyConstruct(self, List##_Fields::View(iSource, List##_SourceUnit));        \
+    _Storage = reinterpret_cast<Handle*>(                                                      \
+        VORRshDetail::CopyHeapBlock(VORRshDetail::AsSlots(iSource._Storage), iSource._Size));  \
+    _Capacity = _Size = iSource._Size;                                                         \
   }                                                                                            \
   void List::DestroyHeap() noexcept {                                                          \
     VORRshDetail::DestroyHeapBlock(VORRshDetail::AsSlots(_Storage), _Size);                    \
