@@ -4,7 +4,7 @@
 #define VORIRshParameterDialog_h
 
 #include "VORRshClassPattern.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 

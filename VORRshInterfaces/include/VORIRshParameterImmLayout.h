@@ -4,7 +4,7 @@
 #define VORIRshParameterImmLayout_h
 
 #include "VORRshClassPattern.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshShader;
 

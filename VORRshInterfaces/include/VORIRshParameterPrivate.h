@@ -3,8 +3,8 @@
 #ifndef VORIRshParameterPrivate_h
 #define VORIRshParameterPrivate_h
 
-#include "VORCollections.h"
 #include "VORRshClassPattern.h"
+#include "VORRshRuntimeBinding.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 #ifndef VORIRshParameterSubscriber_h
 #define VORIRshParameterSubscriber_h
 
-#include "VORNotification.h"
 #include "VORRshClassPattern.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 

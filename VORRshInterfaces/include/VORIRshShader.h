@@ -3,9 +3,8 @@
 #ifndef VORIRshShader_h
 #define VORIRshShader_h
 
-#include "VORCollections.h"
 #include "VORRshClassPattern.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 

@@ -4,7 +4,7 @@
 #define VORIRshShaderEditorImmLayout_h
 
 #include "VORRshClassPattern.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 class VORIRshShader;

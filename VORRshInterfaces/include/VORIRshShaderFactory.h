@@ -5,7 +5,7 @@
 
 #include "VORRshClassPattern.h"
 #include "VORRshParameterTypes.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 class VORIRshShader;

@@ -4,7 +4,7 @@
 #define VORIRshShaderResources_h
 
 #include "VORRshClassPattern.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 VORRSH_DECLARE_IID(VORIRshShaderResources)
 

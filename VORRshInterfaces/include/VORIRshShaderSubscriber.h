@@ -3,8 +3,8 @@
 #ifndef VORIRshShaderSubscriber_h
 #define VORIRshShaderSubscriber_h
 
-#include "VORNotification.h"
 #include "VORRshClassPattern.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshShader;
 

@@ -3,9 +3,8 @@
 #ifndef VORIRshShaderSupport_h
 #define VORIRshShaderSupport_h
 
-#include "VORCollections.h"
 #include "VORRshClassPattern.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 class VORIRshShader;
 

@@ -25,11 +25,11 @@
 #ifndef VORRshClassPattern_h
 #define VORRshClassPattern_h
 
-#include "VORBaseUnknown.h"
-#include "VORMetaClass.h"
 #include "VORRshItfExport.h"
+#include "VORRshRuntimeBinding.h"
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -39,8 +39,45 @@
   /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */ \
   extern VORRSHITF_API IID IID_##Itf;
 
+/// Marks an inline member that the library also exports, for modules built from other copies of
+/// these declarations: the library emits its out-of-line copy, with default visibility on ELF and
+/// in the DLL's export table on Windows (GCC exports an inline member only when the member itself
+/// says so; Microsoft's compiler exports those of an exported class anyway). Callers built from
+/// these declarations keep the inline body.
+#if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+#  define VORRSH_INLINE_EXPORT __attribute__((used, visibility("default")))
+#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
+#  define VORRSH_INLINE_EXPORT __attribute__((used, dllexport))
+#else
+#  define VORRSH_INLINE_EXPORT
+#endif
+
+namespace VORRshDetail {
+/// The descriptor a slot holds, or null: one acquire load. A slot keeps its declared type (a
+/// plain pointer, part of the binary contract) and is written only by the library's first
+/// requests, with a release store or a compare-and-swap.
+inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
+#if defined(_MSC_VER) && !defined(__clang__)
+  // On x64 a volatile read has acquire semantics (/volatile:ms, the default there).
+  return *static_cast<VORMetaClass* const volatile*>(&iSlot);
+#else
+  return __atomic_load_n(&iSlot, __ATOMIC_ACQUIRE);
+#endif
+}
+
+/// The descriptor of an identified interface held in `ioSlot`, created on the first request:
+/// stored with a compare-and-swap, then filed in the dictionary and tagged with the framework
+/// name, once. The runtime may call back during the filing and the naming, from this thread or
+/// one it waits for: such a request gets the stored descriptor. Throws std::bad_alloc, leaving
+/// the slot empty, when the descriptor cannot be made.
+VORRSHITF_API VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID,
+                                                const char* iName);
+}  // namespace VORRshDetail
+
 /// The members every identified interface has: construction, copying and assignment of the
-/// VORBaseUnknown part (a move copies), the class descriptor and the class identity.
+/// VORBaseUnknown part (a move copies), the class descriptor and the class identity. The
+/// descriptor's steady state is one acquire load at the call site; the library exports the same
+/// members out of line. The identifier (VORRSH_DECLARE_IID) is declared before the class.
 #define VORRSH_DECLARE_INTERFACE(Itf)                                                          \
 public:                                                                                        \
   /** Constructs the VORBaseUnknown part. */                                                   \
@@ -56,28 +93,61 @@ public:                                                                         
   /** Assigns the VORBaseUnknown part of the source: a move copies; returns this object. */    \
   Itf& operator=(Itf&& iSource);                                                               \
   /** The interface's descriptor; the first call creates it and files it in the dictionary. */ \
-  static VORMetaClass* MetaObject();                                                           \
+  VORRSH_INLINE_EXPORT static VORMetaClass* MetaObject() {                                     \
+    if (VORMetaClass* stored = VORRshDetail::LoadDescriptor(meta_object)) return stored;       \
+    return VORRshDetail::InterfaceMetaObject(meta_object, IID_##Itf, #Itf);                    \
+  }                                                                                            \
   /** The identifier held by the descriptor, equal to the constant IID_##Itf. */               \
-  static const GUID& ClassId();                                                                \
+  VORRSH_INLINE_EXPORT static const GUID& ClassId() {                                          \
+    return VORRshRuntime::ClassIdOf(MetaObject());                                             \
+  }                                                                                            \
   /** The name held by the descriptor, "Itf". */                                               \
-  static const char* ClassName();                                                              \
+  VORRSH_INLINE_EXPORT static const char* ClassName() {                                        \
+    return VORRshRuntime::ClassNameOf(MetaObject());                                           \
+  }                                                                                            \
                                                                                                \
 private:                                                                                       \
   static VORMetaClass* meta_object;                                                            \
                                                                                                \
 public:
 
-/// The out-parameter that a handle's Put() gives: it converts to `Itf*&` and to `Itf**` for the
-/// operation to write into, and at the end of the full expression the handle adopts what was
-/// written WITHOUT AddRef (the reference the operation handed over).
+namespace VORRshDetail {
+/// A handle of the runtime is one pointer, the object it holds (or null); the framework's
+/// handles read and write it by that layout, never by a member name of the runtime's.
+static_assert(sizeof(VORBaseUnknown_var) == sizeof(void*),
+              "the runtime's VORBaseUnknown_var must be exactly one pointer");
+
+/// The pointer `iHandle` holds, read by its layout; no reference is taken.
+inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
+  VORBaseUnknown* held = nullptr;
+  std::memcpy(static_cast<void*>(&held), static_cast<const void*>(&iHandle), sizeof(void*));
+  return held;
+}
+
+/// Overwrites the pointer `ioHandle` holds, by its layout: no reference is taken on `iHeld` and
+/// none is given back on the former pointer (the caller accounts for both).
+inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) noexcept {
+  std::memcpy(static_cast<void*>(&ioHandle), static_cast<const void*>(&iHeld), sizeof(void*));
+}
+
+/// An empty runtime handle: built from a null root pointer, which takes no reference.
+inline constexpr VORBaseUnknown* kEmpty = nullptr;
+}  // namespace VORRshDetail
+
+/// The out-parameter that a handle's Put() gives: it lends an empty slot, which converts to
+/// `Itf*&` and to `Itf**` for the operation to write into. The handle keeps its reference while
+/// the operation runs; at the end of the full expression it adopts what was written WITHOUT
+/// AddRef (the reference the operation handed over), and only then gives its former reference
+/// back. So `shader->Clone(shader.Put())` runs Clone on an object that is still held.
 template <class Handle, class Itf>
 class VORRshPutProxy {
 public:
-  /// Writes into `ioHandle` when destroyed; the handle must be empty.
+  /// Lends an empty slot for `ioHandle`, which keeps what it holds until the proxy ends.
   explicit VORRshPutProxy(Handle& ioHandle) noexcept : _Handle(ioHandle) {}
   VORRshPutProxy(const VORRshPutProxy&) = delete;
   VORRshPutProxy& operator=(const VORRshPutProxy&) = delete;
-  /// The handle adopts the received interface, without AddRef.
+  /// The handle adopts what the operation wrote (null when it wrote nothing), without AddRef,
+  /// then releases its former interface.
   ~VORRshPutProxy() { _Handle.Attach(_Received); }
   /// The slot the operation writes into, as a reference.
   operator Itf*&() noexcept { return _Received; }
@@ -117,29 +187,35 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
       the interface, given back when the handle is destroyed or reassigned. */                  \
   class Itf##_var : public VORBaseUnknown_var {                                                 \
   public:                                                                                       \
-    /** An empty handle. */                                                                     \
-    Itf##_var() noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }                          \
-    /** An empty handle. */                                                                     \
-    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var() { __CastTo(nullptr); }            \
+    /** An empty handle; no call is made (a cast of null would leave it empty). */              \
+    Itf##_var() noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}                          \
+    /** An empty handle; no call is made. */                                                    \
+    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}            \
     /** Holds `iInterface` itself, taking one reference (AddRef's it); no cast. */              \
     Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {}                     \
     /** Holds `iObject`'s implementation of the interface, found by QueryInterface (one         \
         reference, the one the query gave), or nothing when the object is null or lacks it. */  \
-    explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var() { __CastTo(iObject); }   \
+    explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var(VORRshDetail::kEmpty) {    \
+      __CastTo(iObject);                                                                        \
+    }                                                                                           \
     /** Holds the implementation of the interface of the object behind a handle of another      \
         interface (QueryInterface, one reference), or nothing. */                               \
     template <class Other,                                                                      \
               class = std::enable_if_t<std::is_base_of_v<VORBaseUnknown_var, Other> &&          \
                                        !std::is_same_v<Other, Itf##_var>>>                      \
-    explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var() {                            \
+    explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var(VORRshDetail::kEmpty) {        \
       __CastTo(iOther.Get());                                                                   \
     }                                                                                           \
     /** A second handle on the same implementation: one more reference. */                      \
-    Itf##_var(const Itf##_var& iOther) noexcept : VORBaseUnknown_var(iOther) {                  \
-      __CastTo(iOther._Pointer);                                                                \
+    Itf##_var(const Itf##_var& iOther) noexcept                                                 \
+        : VORBaseUnknown_var(VORRshDetail::HeldPointer(iOther)) {                               \
+      __CastTo(VORRshDetail::HeldPointer(iOther));                                              \
     }                                                                                           \
     /** Takes over the other handle's reference (no counting); the other is left empty. */      \
-    Itf##_var(Itf##_var&& iOther) noexcept : VORBaseUnknown_var(std::move(iOther)) {}           \
+    Itf##_var(Itf##_var&& iOther) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {         \
+      VORRshDetail::SetHeldPointer(*this, VORRshDetail::HeldPointer(iOther));                   \
+      VORRshDetail::SetHeldPointer(iOther, nullptr);                                            \
+    }                                                                                           \
     /** Holds the other handle's implementation: AddRef's it, then releases the former one. */  \
     Itf##_var& operator=(const Itf##_var& iOther) noexcept {                                    \
       VORBaseUnknown_var::operator=(iOther);                                                    \
@@ -147,56 +223,57 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                           \
     /** Takes over the other handle's reference and releases the former one. */                 \
     Itf##_var& operator=(Itf##_var&& iOther) noexcept {                                         \
-      VORBaseUnknown_var::operator=(std::move(iOther));                                         \
+      if (this != &iOther) Attach(iOther.Detach());                                             \
       return *this;                                                                             \
     }                                                                                           \
     /** Holds `iInterface` itself: AddRef's it, then releases the former one. */                \
     Itf##_var& operator=(Itf* iInterface) noexcept {                                            \
-      VORBaseUnknown_var::operator=(iInterface);                                                \
+      if (iInterface) iInterface->AddRef();                                                     \
+      Attach(iInterface);                                                                       \
       return *this;                                                                             \
     }                                                                                           \
     /** Gives back the held reference (through ~VORBaseUnknown_var). */                         \
     ~Itf##_var() = default;                                                                     \
     /** The held interface pointer, null when empty; no reference is taken. */                  \
-    Itf* Get() const noexcept { return static_cast<Itf*>(_Pointer); }                           \
+    Itf* Get() const noexcept { return static_cast<Itf*>(VORRshDetail::HeldPointer(*this)); }   \
     /** The held interface; the handle must not be empty. */                                    \
     Itf* operator->() const noexcept { return Get(); }                                          \
     /** The held interface; the handle must not be empty. */                                    \
     Itf& operator*() const noexcept { return *Get(); }                                          \
     /** True when the handle holds an interface. */                                             \
-    explicit operator bool() const noexcept { return _Pointer != nullptr; }                     \
+    explicit operator bool() const noexcept { return Get() != nullptr; }                        \
     /** Adopts `iInterface` WITHOUT AddRef (the handle now owns the reference the caller        \
         held), then releases the former interface. */                                           \
     void Attach(Itf* iInterface) noexcept {                                                     \
-      VORBaseUnknown* former = _Pointer;                                                        \
-      _Pointer = iInterface;                                                                    \
+      VORBaseUnknown* former = VORRshDetail::HeldPointer(*this);                                \
+      VORRshDetail::SetHeldPointer(*this, iInterface);                                          \
       if (former) former->Release();                                                            \
     }                                                                                           \
     /** Hands the held reference out WITHOUT Release: the caller now owns it; the handle is     \
         left empty. Null when the handle was empty. */                                          \
     [[nodiscard]] Itf* Detach() noexcept {                                                      \
       Itf* held = Get();                                                                        \
-      _Pointer = nullptr;                                                                       \
+      VORRshDetail::SetHeldPointer(*this, nullptr);                                             \
       return held;                                                                              \
     }                                                                                           \
     /** Releases the held reference, if any, and leaves the handle empty. */                    \
     void Reset() noexcept { Attach(nullptr); }                                                  \
-    /** Releases the held reference, then gives an out-parameter (`Itf*&` or `Itf**`) whose     \
-        value the handle adopts WITHOUT AddRef at the end of the full expression: for           \
-        operations that hand over a reference, as in `shader->Clone(clone.Put())`. */           \
+    /** An out-parameter (`Itf*&` or `Itf**`) that starts empty; at the end of the full         \
+        expression the handle adopts what the operation wrote WITHOUT AddRef, then releases     \
+        its former reference: for operations that hand over a reference, as in                  \
+        `shader->Clone(shader.Put())`. */                                                       \
     [[nodiscard]] VORRshPutProxy<Itf##_var, Itf> Put() noexcept {                               \
-      Reset();                                                                                  \
       return VORRshPutProxy<Itf##_var, Itf>(*this);                                             \
     }                                                                                           \
     /** True when both handles hold the same pointer (both empty included); no reference is     \
         taken. Objects reached through different pointers compare unequal: see                  \
         VORRshIsSameObject. */                                                                  \
     friend bool operator==(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
-      return iLeft._Pointer == iRight._Pointer;                                                 \
+      return iLeft.Get() == iRight.Get();                                                       \
     }                                                                                           \
     /** True when the handles hold different pointers. */                                       \
     friend bool operator!=(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
-      return iLeft._Pointer != iRight._Pointer;                                                 \
+      return iLeft.Get() != iRight.Get();                                                       \
     }                                                                                           \
     /** True when the handle holds `iInterface` (both null included). */                        \
     friend bool operator==(const Itf##_var& iHandle, const Itf* iInterface) noexcept {          \
@@ -216,19 +293,19 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                           \
     /** True when the handle is empty. */                                                       \
     friend bool operator==(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
-      return iHandle._Pointer == nullptr;                                                       \
+      return iHandle.Get() == nullptr;                                                          \
     }                                                                                           \
     /** True when the handle is empty. */                                                       \
     friend bool operator==(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
-      return iHandle._Pointer == nullptr;                                                       \
+      return iHandle.Get() == nullptr;                                                          \
     }                                                                                           \
     /** True when the handle holds an interface. */                                             \
     friend bool operator!=(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
-      return iHandle._Pointer != nullptr;                                                       \
+      return iHandle.Get() != nullptr;                                                          \
     }                                                                                           \
     /** True when the handle holds an interface. */                                             \
     friend bool operator!=(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
-      return iHandle._Pointer != nullptr;                                                       \
+      return iHandle.Get() != nullptr;                                                          \
     }                                                                                           \
                                                                                                 \
   private:                                                                                      \

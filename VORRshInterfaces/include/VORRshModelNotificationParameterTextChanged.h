@@ -4,7 +4,7 @@
 #define VORRshModelNotificationParameterTextChanged_h
 
 #include "VORRshNotificationPattern.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 /// Tells subscribers that a parameter's text value changed: it carries the previous and the next
 /// value; it holds its own copies of the two texts.

@@ -26,8 +26,8 @@
 #ifndef VORRshNotificationPattern_h
 #define VORRshNotificationPattern_h
 
-#include "VORNotification.h"
 #include "VORRshClassPattern.h"
+#include "VORRshRuntimeBinding.h"
 
 /// The fields of a value with 1 to 4 components of type `T`: F(C, T, Name) for each field, `First`
 /// for the first one and `More` for the others, where `C` is passed through unchanged (the

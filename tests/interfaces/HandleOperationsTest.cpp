@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -166,15 +167,16 @@ HRESULT HandOverByPointer(VORIRshParameterPrivate* iGiven, VORIRshParameterPriva
   return HandOverByReference(iGiven, *oResult);
 }
 
-// Put releases what the handle held before the operation runs, and the handle adopts the
-// reference the operation handed over.
+// Put lends an empty slot; the handle keeps what it held while the operation runs, then adopts
+// the reference the operation handed over and gives the former one back.
 TEST_F(HandleOperations, PutReceivesAHandedOverReference) {
   VORIRshParameterPrivate_var handle(_OtherFacet);
-  const auto releasedFirst = [&](VORIRshParameterPrivate*& oResult) {
-    EXPECT_EQ(_Other.Refs(), 0);  // released before the operation writes
+  const auto stillHeld = [&](VORIRshParameterPrivate*& oResult) {
+    EXPECT_EQ(_Other.Refs(), 1);  // given back only after the operation
+    EXPECT_EQ(handle.Get(), _OtherFacet);
     return HandOverByReference(_FirstFacet, oResult);
   };
-  EXPECT_EQ(releasedFirst(handle.Put()), S_OK);
+  EXPECT_EQ(stillHeld(handle.Put()), S_OK);
   EXPECT_EQ(handle.Get(), _FirstFacet);
   EXPECT_EQ(_Other.Refs(), 0);
   EXPECT_EQ(_First.Refs(), 1);
@@ -189,5 +191,112 @@ TEST_F(HandleOperations, PutReceivesAHandedOverReference) {
   EXPECT_TRUE(handle == nullptr);
   EXPECT_EQ(_Other.Refs(), 0);
 }
+
+// What the last Clone found.
+struct CloneCall {
+  bool RanOnALiveObject = false;
+  bool LentAnEmptySlot = false;
+  bool TargetStillHeld = false;
+};
+
+// A shader that deletes itself when its last reference is given back, and whose Clone records
+// what it found: the objects alive, and the out-parameter it was lent.
+class SelfDeletingShader : public VORIRshShader {
+public:
+  static std::set<const void*>& Alive() {
+    static std::set<const void*> alive;
+    return alive;
+  }
+  static inline CloneCall sLastClone;
+  static inline const void* sWatched = nullptr;  // the object the target handle held
+  static inline bool sCloneWrites = true;
+
+  SelfDeletingShader() { Alive().insert(this); }
+  ~SelfDeletingShader() override { Alive().erase(this); }
+  SelfDeletingShader(const SelfDeletingShader&) = delete;
+  SelfDeletingShader& operator=(const SelfDeletingShader&) = delete;
+
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++_Refs; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG remaining = --_Refs;
+    if (remaining == 0) delete this;
+    return remaining;
+  }
+
+  HRESULT Clone(VORIRshShader*& oClone) const override {
+    sLastClone.RanOnALiveObject = Alive().count(this) == 1;
+    sLastClone.LentAnEmptySlot = oClone == nullptr;
+    sLastClone.TargetStillHeld = Alive().count(sWatched) == 1;
+    if (!sCloneWrites) return E_FAIL;
+    oClone = new SelfDeletingShader;
+    oClone->AddRef();
+    return S_OK;
+  }
+  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
+  HRESULT SetName(const VORString&) override { return E_NOTIMPL; }
+  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
+  HRESULT GetShaderType(VORString&) const override { return E_NOTIMPL; }
+  HRESULT GetParameterCount(int&) const override { return E_NOTIMPL; }
+  HRESULT FindParameter(const char*, VORIRshParameter*&) const override { return E_NOTIMPL; }
+  HRESULT AddParameter(VORIRshParameter*) override { return E_NOTIMPL; }
+  HRESULT RemoveParameter(VORIRshParameter*) override { return E_NOTIMPL; }
+  HRESULT GetConnectedShaders(VORRawCollPV**) const override { return E_NOTIMPL; }
+  HRESULT ConnectShader(const char*, VORIRshShader*) override { return E_NOTIMPL; }
+  HRESULT GetParameters(VORRawCollPV**) const override { return E_NOTIMPL; }
+  HRESULT DisconnectShader(const char*) override { return E_NOTIMPL; }
+  HRESULT IsModified(bool&) const override { return E_NOTIMPL; }
+  HRESULT SetModified(bool) override { return E_NOTIMPL; }
+
+private:
+  ULONG _Refs = 0;
+};
+
+struct PutCase {
+  const char* Name;
+  bool SameHandle;   // `shader->Clone(shader.Put())`, else `shader->Clone(other.Put())`
+  bool CloneWrites;  // Clone hands a clone over, else it writes nothing and fails
+};
+
+class PutOnSelfDeletingObjects : public testing::TestWithParam<PutCase> {};
+
+// The handle whose Put() is lent holds the last reference on its object: that object is still
+// alive while the operation runs, and is deleted only after the handle adopted the result.
+TEST_P(PutOnSelfDeletingObjects, GiveTheFormerReferenceBackOnlyAfterTheOperation) {
+  const PutCase& c = GetParam();
+  SelfDeletingShader::sCloneWrites = c.CloneWrites;
+  {
+    VORIRshShader_var shader(new SelfDeletingShader);
+    VORIRshShader_var other(new SelfDeletingShader);
+    VORIRshShader_var& target = c.SameHandle ? shader : other;
+    const void* former = target.Get();
+    SelfDeletingShader::sWatched = former;
+    SelfDeletingShader::sLastClone = {};
+
+    const HRESULT result = shader->Clone(target.Put());
+
+    EXPECT_EQ(result < 0, !c.CloneWrites);
+    EXPECT_TRUE(SelfDeletingShader::sLastClone.RanOnALiveObject);
+    EXPECT_TRUE(SelfDeletingShader::sLastClone.LentAnEmptySlot);
+    EXPECT_TRUE(SelfDeletingShader::sLastClone.TargetStillHeld);
+    EXPECT_EQ(SelfDeletingShader::Alive().count(former), 0u);  // given back after the call
+    if (c.CloneWrites) {
+      ASSERT_TRUE(target);
+      EXPECT_NE(target.Get(), former);
+      EXPECT_EQ(SelfDeletingShader::Alive().count(target.Get()), 1u);
+    } else {
+      EXPECT_TRUE(target == nullptr);
+    }
+    // The handle not lent keeps its object; the lent one holds the clone or nothing.
+    EXPECT_EQ(SelfDeletingShader::Alive().size(), c.CloneWrites ? 2u : 1u);
+  }
+  EXPECT_TRUE(SelfDeletingShader::Alive().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PutOnSelfDeletingObjects,
+                         testing::Values(PutCase{"SameHandle", true, true},
+                                         PutCase{"OtherHandle", false, true},
+                                         PutCase{"SameHandleNothingWritten", true, false},
+                                         PutCase{"OtherHandleNothingWritten", false, false}),
+                         [](const auto& tested) { return std::string(tested.param.Name); });
 
 }  // namespace

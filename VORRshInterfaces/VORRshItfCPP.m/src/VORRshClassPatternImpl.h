@@ -36,51 +36,106 @@ consteval GUID ParseGUID(const char* iText) {
   return id;
 }
 
-/// The descriptor of an identified interface held in `ioSlot`, created on the first call: tagged
-/// with the framework name and filed in the dictionary once, then stored. Throws std::bad_alloc,
-/// leaving the slot empty and nothing filed, when memory runs out; the next call starts afresh.
-/// Requests racing the first one wait for its outcome and never see a half-made descriptor.
-VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID, const char* iName);
+/// The runtime calls that create an identified interface's descriptor, in the order the first
+/// request makes them. Tests give CreateInterfaceMetaObject calls of their own that hand each one
+/// on to these.
+struct RuntimeDescriptorCalls {
+  /// A new descriptor of the interface, not yet stored; throws std::bad_alloc when the
+  /// descriptor's class-level operator new yields no storage (a throwing constructor has the
+  /// storage given back by the new-expression itself).
+  static VORMetaClass* Make(const GUID& iIID, const char* iName);
+  /// Gives back a descriptor that was made but never stored.
+  static void GiveBack(VORMetaClass* iUnstored) noexcept { delete iUnstored; }
+  /// Files the stored descriptor in the dictionary; the result is not used.
+  static void File(const GUID& iIID, const char* iName, VORMetaClass* iStored) {
+    AddDictionary(&iIID, &CLSID_VORMetaClass, iName, "MetaObject", nullptr, iStored, nullptr,
+                  nullptr, 1, 0, 2, nullptr);
+  }
+  /// Tags the stored descriptor with the framework name.
+  static void Name(VORMetaClass* iStored) { iStored->SetFWname(kFrameworkName); }
+};
+
+/// Stores `iMade` in the empty slot `ioSlot` with a compare-and-swap (acquire-release). Returns
+/// null when it was stored; otherwise the descriptor another request stored first, and `iMade`
+/// is left to the caller.
+VORMetaClass* StoreFirst(VORMetaClass*& ioSlot, VORMetaClass* iMade) noexcept;
+
+/// Stores `iDescriptor` in `ioSlot` (release).
+void StoreDescriptor(VORMetaClass*& ioSlot, VORMetaClass* iDescriptor) noexcept;
+
+/// The first request of an identified interface's descriptor, with the runtime calls `Calls`.
+/// No lock is taken and nothing waits:
+///
+/// 1. make the descriptor;
+/// 2. store it with a compare-and-swap into the empty slot; when another request stored one
+///    first, give ours back and return theirs (it was not filed by us);
+/// 3. file it in the dictionary;
+/// 4. tag it with the framework name;
+/// 5. return it.
+///
+/// From step 2 on, every request, including those the runtime makes from steps 3 and 4 on this
+/// thread or on one it waits for, gets the stored descriptor. A request that races the first one
+/// may thus get it before it is filed and named. When step 3 or 4 throws, the descriptor stays
+/// stored, as later requests and the runtime may already hold it: it is never replaced (a second
+/// descriptor of one class) nor freed, the exception reaches the caller, and the step is not
+/// made again. Only a failure of step 1 leaves the slot empty, for the next request to start
+/// afresh.
+template <class Calls>
+VORMetaClass* CreateInterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID,
+                                        const char* iName) {
+  if (VORMetaClass* stored = LoadDescriptor(ioSlot)) return stored;
+  VORMetaClass* made = Calls::Make(iIID, iName);
+  if (VORMetaClass* theirs = StoreFirst(ioSlot, made)) {
+    Calls::GiveBack(made);
+    return theirs;
+  }
+  Calls::File(iIID, iName, made);
+  Calls::Name(made);
+  return made;
+}
 
 /// The descriptor of a class known by name held in `ioSlot`, asked of the runtime on the first
 /// call with the base descriptor that `iBase` gives (asked only then) and the instance size.
-VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName, VORMetaClass* (*iBase)(),
-                              int iInstanceSize);
+VORMetaClass* RetrieveNamedMetaObject(VORMetaClass*& ioSlot, const char* iName,
+                                      VORMetaClass* (*iBase)(), int iInstanceSize);
+
+/// The descriptor of a class known by name: one acquire load once it is stored.
+inline VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName,
+                                     VORMetaClass* (*iBase)(), int iInstanceSize) {
+  if (VORMetaClass* stored = LoadDescriptor(ioSlot)) return stored;
+  return RetrieveNamedMetaObject(ioSlot, iName, iBase, iInstanceSize);
+}
 
 }  // namespace VORRshDetail
 
-/// Defines an identified interface's identifier, descriptor, members and handle cast.
-#define VORRSH_DEFINE_INTERFACE(Itf, IdText)                                \
-  constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText);               \
-  VORMetaClass* Itf::meta_object = nullptr;                                 \
-  Itf::Itf() : VORBaseUnknown() {}                                          \
-  Itf::Itf(const Itf&) = default;                                           \
-  Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}                      \
-  Itf::~Itf() = default;                                                    \
-  Itf& Itf::operator=(const Itf&) = default;                                \
-  Itf& Itf::operator=(Itf&& iSource) {                                      \
-    VORBaseUnknown::operator=(iSource);                                     \
-    return *this;                                                           \
-  }                                                                         \
-  VORMetaClass* Itf::MetaObject() {                                         \
-    return VORRshDetail::InterfaceMetaObject(meta_object, IID_##Itf, #Itf); \
-  }                                                                         \
-  const GUID& Itf::ClassId() { return MetaObject()->GetClassId(); }         \
-  const char* Itf::ClassName() { return MetaObject()->GetName(); }          \
+/// Defines an identified interface's identifier, descriptor slot, members and handle cast (its
+/// descriptor and class identity are inline in the declaration).
+#define VORRSH_DEFINE_INTERFACE(Itf, IdText)                  \
+  constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText); \
+  VORMetaClass* Itf::meta_object = nullptr;                   \
+  Itf::Itf() : VORBaseUnknown() {}                            \
+  Itf::Itf(const Itf&) = default;                             \
+  Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}        \
+  Itf::~Itf() = default;                                      \
+  Itf& Itf::operator=(const Itf&) = default;                  \
+  Itf& Itf::operator=(Itf&& iSource) {                        \
+    VORBaseUnknown::operator=(iSource);                       \
+    return *this;                                             \
+  }                                                           \
   void Itf##_var::__CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }
 
 /// Defines the class-identity members of a class known by name, whose base class is `Base`.
-#define VORRSH_DEFINE_NAMED_CLASS(Cls, Base)                                   \
-  VORMetaClass* Cls::meta_object = nullptr;                                    \
-  VORMetaClass* Cls::MetaObject() {                                            \
-    return VORRshDetail::NamedMetaObject(meta_object, #Cls, &Base::MetaObject, \
-                                         static_cast<int>(sizeof(Cls)));       \
-  }                                                                            \
-  const GUID& Cls::ClassId() { return MetaObject()->GetClassId(); }            \
-  const char* Cls::ClassName() { return MetaObject()->GetName(); }             \
-  VORBaseUnknown* Cls::CreateItself() { return nullptr; }                      \
-  VORMetaClass* Cls::GetMetaObject() const { return MetaObject(); }            \
-  const char* Cls::IsA() const { return ClassName(); }                         \
+#define VORRSH_DEFINE_NAMED_CLASS(Cls, Base)                                        \
+  VORMetaClass* Cls::meta_object = nullptr;                                         \
+  VORMetaClass* Cls::MetaObject() {                                                 \
+    return VORRshDetail::NamedMetaObject(meta_object, #Cls, &Base::MetaObject,      \
+                                         static_cast<int>(sizeof(Cls)));            \
+  }                                                                                 \
+  const GUID& Cls::ClassId() { return VORRshRuntime::ClassIdOf(MetaObject()); }     \
+  const char* Cls::ClassName() { return VORRshRuntime::ClassNameOf(MetaObject()); } \
+  VORBaseUnknown* Cls::CreateItself() { return nullptr; }                           \
+  VORMetaClass* Cls::GetMetaObject() const { return MetaObject(); }                 \
+  const char* Cls::IsA() const { return ClassName(); }                              \
   int Cls::IsAKindOf(const char* iClassName) const { return MetaObject()->IsAKindOf(iClassName); }
 
 #endif

@@ -1,6 +1,6 @@
 #include "VORRshHandleSlots.h"
 
-#include "VORFatalError.h"
+#include "VORRshRuntimeBinding.h"
 
 #include <climits>
 #include <cstdint>

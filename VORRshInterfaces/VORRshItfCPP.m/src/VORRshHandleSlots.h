@@ -13,8 +13,7 @@
 #ifndef VORRshHandleSlots_h
 #define VORRshHandleSlots_h
 
-#include "VORBaseUnknown.h"
-#include "VORCollections.h"
+#include "VORRshRuntimeBinding.h"
 
 #include <cstddef>
 #include <type_traits>

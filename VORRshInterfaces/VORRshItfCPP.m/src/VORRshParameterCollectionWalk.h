@@ -2,10 +2,9 @@
 #ifndef VORRshParameterCollectionWalk_h
 #define VORRshParameterCollectionWalk_h
 
-#include "VORCollections.h"
 #include "VORIRshParameter.h"
 #include "VORIRshShader.h"
-#include "VORMetaClass.h"
+#include "VORRshRuntimeBinding.h"
 
 #include <memory>
 

@@ -49,10 +49,11 @@
   }                                                                                                \
   /* The caller's function takes two elements; the collection calls it with two elements. */       \
   void List::QuickSort(int (*iCompare)(Itf*, Itf*)) {                                              \
-    VORRawCollPV::QuickSort(reinterpret_cast<ElementCompare>(iCompare));                           \
+    VORRawCollPV::QuickSort(reinterpret_cast<VORRshRuntime::RawCompare>(iCompare));                \
   }                                                                                                \
   int List::Compare(const List& iFirst, const List& iSecond, int (*iCompare)(Itf*, Itf*)) {        \
-    return VORRawCollPV::Compare(iFirst, iSecond, reinterpret_cast<ElementCompare>(iCompare));     \
+    return VORRawCollPV::Compare(iFirst, iSecond,                                                  \
+                                 reinterpret_cast<VORRshRuntime::RawCompare>(iCompare));           \
   }                                                                                                \
   void List::Intersection(const List& iFirst, const List& iSecond, List& ioResult) {               \
     VORRawCollPV::Intersection(iFirst, iSecond, ioResult);                                         \

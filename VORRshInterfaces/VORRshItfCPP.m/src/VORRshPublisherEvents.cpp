@@ -28,10 +28,9 @@ constinit VORMetaClass* gEventMetaObjects[kEventCount] = {};
 // The event's name, its descriptor's name; the first request asks the runtime for the event
 // class, a notification class with no fields of its own.
 const char* EventName(EventPosition iEvent) {
-  return VORRshDetail::NamedMetaObject(gEventMetaObjects[iEvent], kEventClassNames[iEvent],
-                                       &VORNotification::MetaObject,
-                                       static_cast<int>(sizeof(VORNotification)))
-      ->GetName();
+  return VORRshRuntime::ClassNameOf(VORRshDetail::NamedMetaObject(
+      gEventMetaObjects[iEvent], kEventClassNames[iEvent], &VORNotification::MetaObject,
+      static_cast<int>(sizeof(VORNotification))));
 }
 
 // Drops the subscriber's callbacks on the event object of the publisher in the handle, if any.

@@ -1,7 +1,7 @@
 #include "VORRshReaderParameterCollectionByName.h"
 
 #include "VORRshParameterCollectionWalk.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 VORRshReaderParameterCollectionByName& VORRshReaderParameterCollectionByName::operator=(
     const VORRshReaderParameterCollectionByName&) = default;

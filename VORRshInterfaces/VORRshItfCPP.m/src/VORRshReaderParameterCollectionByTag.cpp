@@ -1,7 +1,7 @@
 #include "VORRshReaderParameterCollectionByTag.h"
 
 #include "VORRshParameterCollectionWalk.h"
-#include "VORString.h"
+#include "VORRshRuntimeBinding.h"
 
 namespace {
 

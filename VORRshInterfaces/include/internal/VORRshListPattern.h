@@ -11,9 +11,8 @@
 #ifndef VORRshListPattern_h
 #define VORRshListPattern_h
 
-#include "VORCOMTypes.h"
-#include "VORCollections.h"
 #include "VORRshItfExport.h"
+#include "VORRshRuntimeBinding.h"
 
 #include <cstddef>
 #include <iterator>

@@ -1,0 +1,78 @@
+/// \file
+/// Everything the framework assumes of the host's object-model runtime beyond the names its
+/// contract fixes, in one place.
+///
+/// The framework (its library, its public headers, the test kit, the example host and the
+/// debugger views) reaches the runtime only through the contract's names (the root class and its
+/// handle, class descriptors, the dictionary, the dynamic cast, notifications, the fatal-error
+/// report, raw collections and strings) and through this header. This copy binds the framework
+/// to the stand-in runtime built in this repository. A host whose runtime spells these things
+/// differently writes its own copy of this file, with the same names in namespace VORRshRuntime,
+/// and gives it to the build:
+///
+///     cmake -DVORRSH_RUNTIME=External -DVORRSH_RUNTIME_BINDING=/path/to/VORRshRuntimeBinding.h ...
+///
+/// The build installs the chosen copy with the framework's headers, so that modules built
+/// against the installed framework see the same binding.
+///
+/// What a binding provides, with this copy's choice:
+///
+/// | What | Here |
+/// |---|---|
+/// | the runtime's header files | VORCOMTypes.h, VORBaseUnknown.h, VORMetaClass.h,
+/// VORNotification.h, VORCollections.h, VORString.h, VORFatalError.h | | the headers of the two
+/// other frameworks' interfaces | VORIPLMDmtDocument.h, VORIAlgSubstanceGraphInput.h | | a
+/// descriptor's identifier and name | `VORMetaClass::GetClassId()`, `VORMetaClass::GetName()` | |
+/// the kind of an interface's and of a named class's descriptor | `ENUMTypeOfClass` values 8 and 1
+/// | | the comparison a raw pointer collection sorts and compares with | `int (*)(const void*,
+/// const void*)` | | identifier equality | the sixteen bytes compared |
+#ifndef VORRshRuntimeBinding_h
+#define VORRshRuntimeBinding_h
+
+// The runtime's declarations: COM base types, root class and handle, descriptors and the
+// dictionary, notifications and subscriber callbacks, raw collections, strings, fatal errors.
+#include "VORBaseUnknown.h"
+#include "VORCOMTypes.h"
+#include "VORCollections.h"
+#include "VORFatalError.h"
+#include "VORMetaClass.h"
+#include "VORNotification.h"
+#include "VORString.h"
+// The interfaces of the host's other frameworks that the notifications refer to.
+#include "VORIAlgSubstanceGraphInput.h"
+#include "VORIPLMDmtDocument.h"
+
+#include <cstring>
+
+/// The framework's view of the runtime beyond the contract's names.
+namespace VORRshRuntime {
+
+/// The identifier a class descriptor holds.
+inline const GUID& ClassIdOf(const VORMetaClass* iMetaObject) noexcept {
+  return iMetaObject->GetClassId();
+}
+
+/// The class name a class descriptor holds.
+inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
+  return iMetaObject->GetName();
+}
+
+/// The kind of class of an identified interface's descriptor (the value 8).
+inline constexpr ENUMTypeOfClass kInterfaceClass = static_cast<ENUMTypeOfClass>(8);
+
+/// The kind of class of a class known by name: the shader factory, notifications, events (the
+/// value 1).
+inline constexpr ENUMTypeOfClass kImplementationClass = static_cast<ENUMTypeOfClass>(1);
+
+/// The comparison that `VORRawCollPV::QuickSort` and `VORRawCollPV::Compare` take: two elements
+/// (the pointers themselves), negative, 0 or positive.
+using RawCompare = int (*)(const void*, const void*);
+
+/// True when two identifiers are equal.
+inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
+  return std::memcmp(&iLeft, &iRight, sizeof(GUID)) == 0;
+}
+
+}  // namespace VORRshRuntime
+
+#endif
