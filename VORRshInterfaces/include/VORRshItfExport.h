@@ -15,17 +15,4 @@
 #  define VORRSHITF_API __attribute__((visibility("default")))
 #endif
 
-/// Marks an inline member that the library also exports, for modules built from other copies of
-/// its declarations: the library emits its out-of-line copy, with default visibility on ELF and
-/// in the DLL's export table on Windows (where GCC exports an inline member only when the member
-/// itself says so; Microsoft's compiler exports those of an exported class anyway). Callers built
-/// from these declarations keep the inline body.
-#if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
-#  define VORRSHITF_INLINE_EXPORT __attribute__((used, visibility("default")))
-#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
-#  define VORRSHITF_INLINE_EXPORT __attribute__((used, dllexport))
-#else
-#  define VORRSHITF_INLINE_EXPORT
-#endif
-
 #endif

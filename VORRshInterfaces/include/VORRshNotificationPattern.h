@@ -69,7 +69,7 @@
 /// notifications (with their tables of operations and type information, which the bodies may
 /// refer to); in every other unit they are plain inline members.
 #if defined(VORRSH_DEFINING_NOTIFICATIONS)
-#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSHITF_INLINE_EXPORT
+#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSH_INLINE_EXPORT
 #else
 #  define VORRSH_NOTIFICATION_INLINE_EXPORT
 #endif
