@@ -29,11 +29,17 @@ class VORRSHITF_API VORRshModelNotificationConnectedParameterChanged : public VO
   ~VORRshModelNotificationConnectedParameterChanged() override;
 
   /// The main parameter, the very object given at construction.
-  const VORIRshParameter& GetMainParameter() const;
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshParameter& GetMainParameter() const {
+    return _MainParameter;
+  }
   /// The connected parameter, the very object given at construction.
-  const VORIRshParameter& GetConnectedParameter() const;
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshParameter& GetConnectedParameter() const {
+    return _ConnectedParameter;
+  }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  const VORNotification* GetNotification() const;
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORNotification* GetNotification() const {
+    return _Notification;
+  }
 
 private:
   const VORIRshParameter& _MainParameter;

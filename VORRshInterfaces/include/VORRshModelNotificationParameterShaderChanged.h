@@ -28,9 +28,9 @@ class VORRSHITF_API VORRshModelNotificationParameterShaderChanged : public VORNo
   ~VORRshModelNotificationParameterShaderChanged() override;
 
   /// The shader, the very object given at construction.
-  const VORIRshShader& GetShader() const;
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshShader& GetShader() const { return _Shader; }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  VORNotification* GetNotification();
+  VORRSH_NOTIFICATION_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
 
 private:
   const VORIRshShader& _Shader;

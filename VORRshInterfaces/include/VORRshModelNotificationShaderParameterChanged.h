@@ -28,9 +28,11 @@ class VORRSHITF_API VORRshModelNotificationShaderParameterChanged : public VORNo
   ~VORRshModelNotificationShaderParameterChanged() override;
 
   /// The parameter, the very object given at construction.
-  const VORIRshParameter& GetParameter() const;
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshParameter& GetParameter() const {
+    return _Parameter;
+  }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  VORNotification* GetNotification();
+  VORRSH_NOTIFICATION_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
 
 private:
   const VORIRshParameter& _Parameter;

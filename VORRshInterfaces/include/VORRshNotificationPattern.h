@@ -20,8 +20,9 @@
 ///     };
 ///
 /// The relay and UI notifications declare their own fields and accessors after
-/// VORRSH_DECLARE_NAMED_CLASS. Publisher events are declared from a list of event names with
-/// VORRSH_DECLARE_PUBLISHER_EVENT.
+/// VORRSH_DECLARE_NAMED_CLASS. Every getter is inline for callers built from these declarations,
+/// and the library exports its own copy of each for modules built from other copies of them.
+/// Publisher events are declared from a list of event names with VORRSH_DECLARE_PUBLISHER_EVENT.
 #ifndef VORRshNotificationPattern_h
 #define VORRshNotificationPattern_h
 
@@ -62,36 +63,53 @@
 #define VORRSH_VALUE_PARAMETER(C, T, Name) const T& i##Name
 /// The value constructor's parameter for a further field, after a comma.
 #define VORRSH_VALUE_MORE_PARAMETER(C, T, Name) , const T& i##Name
-/// The getter of one field, `Get<Name>()`.
+/// Marks the notifications' inline members (value constructors and getters): callers built from
+/// these declarations keep the inline bodies, and the library exports its own copies, for
+/// modules built from other copies of the declarations, from its units that define the
+/// notifications (with their tables of operations and type information, which the bodies may
+/// refer to); in every other unit they are plain inline members.
+#if defined(VORRSH_DEFINING_NOTIFICATIONS)
+#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSH_INLINE_EXPORT
+#else
+#  define VORRSH_NOTIFICATION_INLINE_EXPORT
+#endif
+
+/// The value constructor's initialiser of one field, from its parameter, after a comma.
+#define VORRSH_VALUE_INIT_FROM_ARGUMENT(C, T, Name) , _##Name(i##Name)
+/// The getter of one field, `Get<Name>()`: inline, and exported by the library as well.
 #define VORRSH_VALUE_GETTER(C, T, Name)          \
   /** The notification's Name value (a copy). */ \
-  const T Get##Name() const;
+  VORRSH_NOTIFICATION_INLINE_EXPORT const T Get##Name() const { return _##Name; }
 /// The member that holds one field, `_<Name>`.
 #define VORRSH_VALUE_FIELD(C, T, Name) T _##Name;
 
 /// The members of a value-change notification whose value has `Arity` components of type `T`.
-#define VORRSH_DECLARE_VALUE_NOTIFICATION(Cls, T, Arity)                                         \
-  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                                \
-  /** Holds copies of the previous value's components, then of the next value's. */              \
-  Cls(VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER, VORRSH_VALUE_MORE_PARAMETER)); \
-  /** Holds copies of the source's values. */                                                    \
-  Cls(const Cls& iSource);                                                                       \
-  /** Holds the source's values: numbers are copied, a text is taken over and the source's       \
-      is left without content. */                                                                \
-  Cls(Cls&& iSource);                                                                            \
-  /** Frees the notification's own copies of its values; gives back no reference. */             \
-  ~Cls() override;                                                                               \
-  /** Replaces the values with copies of the source's; returns this object. */                   \
-  Cls& operator=(const Cls& iSource);                                                            \
-  /** Numbers are copied from the source, texts exchanged with the source's; returns this        \
-      object. */                                                                                 \
-  Cls& operator=(Cls&& iSource);                                                                 \
-  VORRSH_BEGIN_CONST_RESULTS                                                                     \
-  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER, VORRSH_VALUE_GETTER)                  \
-      VORRSH_END_CONST_RESULTS                                                                   \
-                                                                                                 \
-      private : VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_FIELD, VORRSH_VALUE_FIELD)      \
-                                                                                                 \
+#define VORRSH_DECLARE_VALUE_NOTIFICATION(Cls, T, Arity)                                        \
+  VORRSH_DECLARE_NAMED_CLASS(Cls)                                                               \
+  /** Holds copies of the previous value's components, then of the next value's (the base part  \
+      from VORNotification's int constructor, given 0). */                                      \
+  VORRSH_NOTIFICATION_INLINE_EXPORT Cls(                                                        \
+      VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER, VORRSH_VALUE_MORE_PARAMETER)) \
+      : VORNotification(0) VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_INIT_FROM_ARGUMENT, \
+                                                       VORRSH_VALUE_INIT_FROM_ARGUMENT) {}      \
+  /** Holds copies of the source's values. */                                                   \
+  Cls(const Cls& iSource);                                                                      \
+  /** Holds the source's values: numbers are copied, a text is taken over and the source's      \
+      is left without content. */                                                               \
+  Cls(Cls&& iSource);                                                                           \
+  /** Frees the notification's own copies of its values; gives back no reference. */            \
+  ~Cls() override;                                                                              \
+  /** Replaces the values with copies of the source's; returns this object. */                  \
+  Cls& operator=(const Cls& iSource);                                                           \
+  /** Numbers are copied from the source, texts exchanged with the source's; returns this       \
+      object. */                                                                                \
+  Cls& operator=(Cls&& iSource);                                                                \
+  VORRSH_BEGIN_CONST_RESULTS                                                                    \
+  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER, VORRSH_VALUE_GETTER)                 \
+      VORRSH_END_CONST_RESULTS                                                                  \
+                                                                                                \
+      private : VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_FIELD, VORRSH_VALUE_FIELD)     \
+                                                                                                \
                     public:
 
 /// The members of a reference-change notification: the previous and the next object, as
@@ -107,13 +125,13 @@
   /** Refers to the source's objects; no reference is taken or given back. A move copies. */ \
   Cls& operator=(const Cls& iSource);                                                        \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  Itf* GetPrevious();                                                                        \
+  VORRSH_NOTIFICATION_INLINE_EXPORT Itf* GetPrevious() { return _Previous; }                 \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  const Itf* GetPrevious() const;                                                            \
+  VORRSH_NOTIFICATION_INLINE_EXPORT const Itf* GetPrevious() const { return _Previous; }     \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  Itf* GetNext();                                                                            \
+  VORRSH_NOTIFICATION_INLINE_EXPORT Itf* GetNext() { return _Next; }                         \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  const Itf* GetNext() const;                                                                \
+  VORRSH_NOTIFICATION_INLINE_EXPORT const Itf* GetNext() const { return _Next; }             \
                                                                                              \
 private:                                                                                     \
   Itf* _Previous;                                                                            \

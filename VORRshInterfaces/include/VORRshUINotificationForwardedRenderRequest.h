@@ -27,7 +27,9 @@ class VORRSHITF_API VORRshUINotificationForwardedRenderRequest : public VORNotif
 
   /// The graph input to render, the very object given at construction, for the receivers of
   /// the request.
-  const VORIAlgSubstanceGraphInput& GetGraphInput() const;
+  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIAlgSubstanceGraphInput& GetGraphInput() const {
+    return _GraphInput;
+  }
 
 private:
   const VORIAlgSubstanceGraphInput& _GraphInput;

@@ -27,6 +27,40 @@ private:
   ULONG _Refs = 0;
 };
 
+// Both interfaces of a parameter, on one object: each answers its own identifier.
+class TwoInterfaces final : public UnimplementedParameter<>, public VORIRshParameterPrivate {
+public:
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
+    if (VORIsEqualGUID(iid, IID_VORIRshParameter) || VORIsEqualGUID(iid, CLSID_VORBaseUnknown)) {
+      *ppv = static_cast<VORIRshParameter*>(this);
+    } else if (VORIsEqualGUID(iid, IID_VORIRshParameterPrivate)) {
+      *ppv = static_cast<VORIRshParameterPrivate*>(this);
+    } else {
+      *ppv = nullptr;
+      return E_NOINTERFACE;
+    }
+    ++_Refs;
+    return S_OK;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++_Refs; }
+  ULONG STDMETHODCALLTYPE Release() override { return --_Refs; }
+
+  HRESULT GetOwnerShader(VORIRshShader*&) const override { return E_NOTIMPL; }
+  HRESULT GetConnectedShader(VORIRshShader*&) const override { return E_NOTIMPL; }
+  HRESULT SetConnectedShader(VORIRshShader*) override { return E_NOTIMPL; }
+  HRESULT MatchesTag(const Tag&) const override { return E_NOTIMPL; }
+  VORRawCollint GetTags() const override { return VORRawCollint(); }
+  HRESULT AddTag(const Tag&) override { return E_NOTIMPL; }
+  HRESULT RemoveTag(const Tag&) override { return E_NOTIMPL; }
+  HRESULT IsHidden(bool&) const override { return E_NOTIMPL; }
+  HRESULT SetHidden(bool) override { return E_NOTIMPL; }
+  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return E_NOTIMPL; }
+  HRESULT SetDocument(VORIPLMDmtDocument*) override { return E_NOTIMPL; }
+
+private:
+  ULONG _Refs = 0;
+};
+
 std::vector<VORIRshParameter*> MakeScattered(int iCount) {
   std::mt19937 random(static_cast<unsigned>(iCount) * 2654435761U + 1U);
   std::uniform_int_distribution<std::size_t> spacer(16, 256);
@@ -43,6 +77,11 @@ std::vector<VORIRshParameter*> MakeScattered(int iCount) {
 }
 
 }  // namespace
+
+VORIRshParameter* TwoInterfaceParameter() {
+  static auto* made = new TwoInterfaces;
+  return made;
+}
 
 const std::vector<VORIRshParameter*>& ScatteredParameters(int iCount) {
   static std::map<int, std::vector<VORIRshParameter*>> made;

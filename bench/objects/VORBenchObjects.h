@@ -5,6 +5,7 @@
 #define VORBenchObjects_h
 
 #include "VORIRshParameter.h"
+#include "VORIRshParameterPrivate.h"
 #include "VORTestKitUnimplemented.h"
 
 #include <vector>
@@ -29,6 +30,11 @@ using vortest::UnimplementedParameter;
 /// shuffled order. Each counts its references and never deletes itself; QueryInterface serves
 /// CLSID_VORBaseUnknown only, with the object itself (one reference).
 VORBENCH_OBJECTS_API const std::vector<VORIRshParameter*>& ScatteredParameters(int iCount);
+
+/// A counted object, made once and kept for the whole run, that offers VORIRshParameter and
+/// VORIRshParameterPrivate (each through QueryInterface, with one reference) and
+/// CLSID_VORBaseUnknown; it counts its references and never deletes itself.
+VORBENCH_OBJECTS_API VORIRshParameter* TwoInterfaceParameter();
 
 }  // namespace vorbench
 

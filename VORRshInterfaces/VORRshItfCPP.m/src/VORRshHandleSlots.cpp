@@ -45,21 +45,6 @@ void ZeroSlots(Slot* oSlots, int iCount) noexcept {
   if (iCount > 0) std::memset(oSlots, 0, Bytes(iCount));
 }
 
-// Element objects are scattered in memory and each reference change touches one: the loops over
-// many elements ask for the objects a few positions ahead, so that their misses overlap.
-constexpr int kPrefetchDistance = 8;
-// On x86-64 the instruction is written out: GCC drops __builtin_prefetch of a loaded address
-// from these loops at -O2 and above.
-inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
-#if defined(__GNUC__) && defined(__x86_64__)
-  if (iIndex < iCount) asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
-#elif defined(__GNUC__)
-  if (iIndex < iCount) __builtin_prefetch(iSlots[iIndex]);
-#else
-  (void)iSlots, (void)iIndex, (void)iCount;
-#endif
-}
-
 // Gives back the references of `iCount` slots, first to last, and empties them.
 void ReleaseSlots(Slot* ioSlots, int iCount) noexcept {
   for (int i = 0; i < iCount; ++i) {
@@ -140,8 +125,14 @@ constexpr std::size_t kCopyGrowthBytes = 1024;
 
 // Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
-// (growth leaves it as it was).
-void GrowTo(SlotList& ioList, int iCapacity) {
+// (growth leaves it as it was). Inline in each caller: an append to a full small list (GrowFull)
+// then costs no call beyond the allocator's.
+#if defined(__GNUC__)
+#  define VORRSH_GROWTH_INLINE __attribute__((always_inline)) inline
+#else
+#  define VORRSH_GROWTH_INLINE inline
+#endif
+VORRSH_GROWTH_INLINE void GrowTo(SlotList& ioList, int iCapacity) {
   Slot* block = nullptr;
   if (ioList.Capacity > 1 && Bytes(ioList.Capacity) > kCopyGrowthBytes) {
     // When the allocator has no room the old block stays as it was.
@@ -331,19 +322,17 @@ void AppendGrowing(SlotList& ioList, Slot iElement) {
   Enter(ioList.Storage[ioList.Size++], iElement);
 }
 
+Slot* CopyHeapBlock(const Slot* iFrom, int iCount) {
+  Slot* block = NewBlock(iCount);
+  CopySlots(block, iFrom, iCount);
+  return block;
+}
+
 Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity) {
   SlotList list{iSize, ioCapacity, iStorage, nullptr, nullptr};
   GrowTo(list, DoubledCapacity(ioCapacity, static_cast<long long>(ioCapacity) + 1));
   ioCapacity = list.Capacity;
   return list.Storage;
-}
-
-void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept {
-  for (int i = iSize - 1; i >= 0; --i) {
-    if (i >= kPrefetchDistance) PrefetchObject(iStorage, i - kPrefetchDistance, iSize);
-    if (Slot element = iStorage[i]) element->Release();
-  }
-  FreeListMemory(iStorage);
 }
 
 void Append(SlotList& ioList, const SlotList& iOther) {

@@ -67,12 +67,14 @@ void Assign(SlotList& ioList, const SlotList& iSource);
 int Differ(const SlotList& iList, const SlotList& iOther) noexcept;
 /// Appends when the list is full: doubles the slots first.
 void AppendGrowing(SlotList& ioList, Slot iElement);
+/// A new heap block of exactly `iCount` slots holding the elements of `iFrom`, one more
+/// reference each: the storage of a copy of a list of more than one element. Throws before
+/// taking any reference when no memory is available.
+Slot* CopyHeapBlock(const Slot* iFrom, int iCount);
 /// The storage of a full list of `iSize` elements (the inline slot or a heap block of
 /// `ioCapacity` slots) grown to twice as many slots: the new block, `ioCapacity` updated. Throws
 /// before changing anything when no memory is available.
 Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity);
-/// Gives back the references of a heap block's `iSize` elements, last to first, then the block.
-void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept;
 /// `iOther` may be `ioList` itself: the elements it held when the call began are appended.
 void Append(SlotList& ioList, const SlotList& iOther);
 void InsertAt(SlotList& ioList, int iPos, Slot iElement);
@@ -99,6 +101,32 @@ void GetStorage(int iCount, Slot*& oBlock);
 void FreeStorage(Slot*& ioBlock) noexcept;
 void GetImplementationList(const SlotList& iList, int iCount, IUnknown**& oIdentities);
 [[noreturn]] void FailPosition(const char* iSourceUnit) noexcept;
+
+/// Element objects are scattered in memory and each reference change touches one: the loops over
+/// many elements ask for the objects a few positions ahead, so that their misses overlap.
+inline constexpr int kPrefetchDistance = 8;
+/// Asks for the object of slot `iIndex` when the index is below `iCount`. On x86-64 the
+/// instruction is written out: GCC drops __builtin_prefetch of a loaded address from these loops
+/// at -O2 and above.
+inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
+#if defined(__GNUC__) && defined(__x86_64__)
+  if (iIndex < iCount) asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
+#elif defined(__GNUC__)
+  if (iIndex < iCount) __builtin_prefetch(iSlots[iIndex]);
+#else
+  (void)iSlots, (void)iIndex, (void)iCount;
+#endif
+}
+
+/// Gives back the references of a heap block's `iSize` elements, last to first, then the block.
+/// Inline in the list's destructor, which every list of more than one element runs.
+inline void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept {
+  for (int i = iSize - 1; i >= 0; --i) {
+    if (i >= kPrefetchDistance) PrefetchObject(iStorage, i - kPrefetchDistance, iSize);
+    if (Slot element = iStorage[i]) element->Release();
+  }
+  FreeListMemory(iStorage);
+}
 
 /// Appends one element (one reference): in place while there is room.
 inline void Append(SlotList& ioList, Slot iElement) {
@@ -200,8 +228,9 @@ struct ListFields {
   }                                                                                            \
   List::List(int iInitialCapacity, int) : List(iInitialCapacity) {}                            \
   void List::CopyIntoHeap(const List& iSource) {                                               \
-    List##_Fields::Bound self(*this, List##_SourceUnit);                                       \
-    VORRshDetail::CopyConstruct(self, List##_Fields::View(iSource, List##_SourceUnit));        \
+    _Storage = reinterpret_cast<Handle*>(                                                      \
+        VORRshDetail::CopyHeapBlock(VORRshDetail::AsSlots(iSource._Storage), iSource._Size));  \
+    _Capacity = _Size = iSource._Size;                                                         \
   }                                                                                            \
   void List::DestroyHeap() noexcept {                                                          \
     VORRshDetail::DestroyHeapBlock(VORRshDetail::AsSlots(_Storage), _Size);                    \

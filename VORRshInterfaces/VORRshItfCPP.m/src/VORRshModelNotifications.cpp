@@ -1,4 +1,7 @@
 // The model notifications: value changes, reference changes and relays.
+
+// A unit that exports the notifications' inline members.
+#define VORRSH_DEFINING_NOTIFICATIONS
 #include "VORRshModelNotificationConnectedParameterChanged.h"
 #include "VORRshModelNotificationParameterBoolean1Changed.h"
 #include "VORRshModelNotificationParameterConnectionChanged.h"
@@ -46,19 +49,6 @@ VORRshModelNotificationConnectedParameterChanged::VORRshModelNotificationConnect
       _ConnectedParameter(iConnectedParameter),
       _Notification(iNotification) {}
 
-const VORIRshParameter& VORRshModelNotificationConnectedParameterChanged::GetMainParameter() const {
-  return _MainParameter;
-}
-
-const VORIRshParameter& VORRshModelNotificationConnectedParameterChanged::GetConnectedParameter()
-    const {
-  return _ConnectedParameter;
-}
-
-const VORNotification* VORRshModelNotificationConnectedParameterChanged::GetNotification() const {
-  return _Notification;
-}
-
 // VORRshModelNotificationParameterShaderChanged
 
 VORRSH_DEFINE_NAMED_CLASS(VORRshModelNotificationParameterShaderChanged, VORNotification)
@@ -68,14 +58,6 @@ VORRshModelNotificationParameterShaderChanged::VORRshModelNotificationParameterS
     const VORIRshShader& iShader, VORNotification* iNotification)
     : VORNotification(0), _Shader(iShader), _Notification(iNotification) {}
 
-const VORIRshShader& VORRshModelNotificationParameterShaderChanged::GetShader() const {
-  return _Shader;
-}
-
-VORNotification* VORRshModelNotificationParameterShaderChanged::GetNotification() {
-  return _Notification;
-}
-
 // VORRshModelNotificationShaderParameterChanged
 
 VORRSH_DEFINE_NAMED_CLASS(VORRshModelNotificationShaderParameterChanged, VORNotification)
@@ -84,11 +66,3 @@ VORRSH_DEFINE_RELAY_COPYING(VORRshModelNotificationShaderParameterChanged)
 VORRshModelNotificationShaderParameterChanged::VORRshModelNotificationShaderParameterChanged(
     const VORIRshParameter& iParameter, VORNotification* iNotification)
     : VORNotification(0), _Parameter(iParameter), _Notification(iNotification) {}
-
-const VORIRshParameter& VORRshModelNotificationShaderParameterChanged::GetParameter() const {
-  return _Parameter;
-}
-
-VORNotification* VORRshModelNotificationShaderParameterChanged::GetNotification() {
-  return _Notification;
-}

@@ -5,32 +5,21 @@
 #include "VORRshClassPatternImpl.h"
 #include "VORRshNotificationPattern.h"
 
-#define VORRSH_VALUE_INIT_FROM_ARGUMENT(C, T, Name) , _##Name(i##Name)
-#define VORRSH_VALUE_GETTER_DEFINITION(C, T, Name) \
-  const T C::Get##Name() const { return _##Name; }
-
 /// Defines a value-change notification declared with VORRSH_DECLARE_VALUE_NOTIFICATION.
 ///
-/// The value constructor builds the base part with VORNotification's int constructor and copies
-/// each argument into its field, in field order. The copy and move operations handle the base
-/// part through VORNotification's copy constructor and copy assignment, and each field through
-/// its own copy or move: numbers are copied either way, while a VORUnicodeString move takes the
-/// source's content over and a VORUnicodeString move assignment exchanges the two contents.
-/// Fields are destroyed in reverse order, the next values before the previous ones.
-#define VORRSH_DEFINE_VALUE_NOTIFICATION(Cls, T, Arity)                                         \
-  VORRSH_DEFINE_NAMED_CLASS(Cls, VORNotification)                                               \
-  Cls::Cls(                                                                                     \
-      VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER, VORRSH_VALUE_MORE_PARAMETER)) \
-      : VORNotification(0) VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_INIT_FROM_ARGUMENT, \
-                                                       VORRSH_VALUE_INIT_FROM_ARGUMENT) {}      \
-  Cls::Cls(const Cls&) = default;                                                               \
-  Cls::Cls(Cls&&) = default;                                                                    \
-  Cls::~Cls() = default;                                                                        \
-  Cls& Cls::operator=(const Cls&) = default;                                                    \
-  Cls& Cls::operator=(Cls&&) = default;                                                         \
-  VORRSH_BEGIN_CONST_RESULTS                                                                    \
-  VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_GETTER_DEFINITION,                           \
-                              VORRSH_VALUE_GETTER_DEFINITION) VORRSH_END_CONST_RESULTS
+/// The value constructor is inline in the declaration (and exported from there). The copy and move
+/// operations handle the base part through VORNotification's copy constructor and copy assignment,
+/// and each field through its own copy or move: numbers are copied either way, while a
+/// VORUnicodeString move takes the source's content over and a VORUnicodeString move assignment
+/// exchanges the two contents. Fields are destroyed in reverse order, the next values before the
+/// previous ones.
+#define VORRSH_DEFINE_VALUE_NOTIFICATION(Cls, T, Arity) \
+  VORRSH_DEFINE_NAMED_CLASS(Cls, VORNotification)       \
+  Cls::Cls(const Cls&) = default;                       \
+  Cls::Cls(Cls&&) = default;                            \
+  Cls::~Cls() = default;                                \
+  Cls& Cls::operator=(const Cls&) = default;            \
+  Cls& Cls::operator=(Cls&&) = default;
 
 /// Defines a reference-change notification declared with VORRSH_DECLARE_REFERENCE_NOTIFICATION:
 /// the pointers are stored, copied and handed back as they are, and never counted.
@@ -39,11 +28,7 @@
   Cls::Cls(Itf* iPrevious, Itf* iNext) : VORNotification(0), _Previous(iPrevious), _Next(iNext) {} \
   Cls::Cls(const Cls&) = default;                                                                  \
   Cls::~Cls() = default;                                                                           \
-  Cls& Cls::operator=(const Cls&) = default;                                                       \
-  Itf* Cls::GetPrevious() { return _Previous; }                                                    \
-  const Itf* Cls::GetPrevious() const { return _Previous; }                                        \
-  Itf* Cls::GetNext() { return _Next; }                                                            \
-  const Itf* Cls::GetNext() const { return _Next; }
+  Cls& Cls::operator=(const Cls&) = default;
 
 /// Defines the copy and move constructors and the destructor of a relay notification: a move
 /// copies, so the copy refers to the same objects and carries the same notification pointer,

@@ -1,4 +1,7 @@
 // The notifications of the user interface.
+
+// A unit that exports the notifications' inline members.
+#define VORRSH_DEFINING_NOTIFICATIONS
 #include "VORRshUINotificationForwardedRenderRequest.h"
 
 #include "VORRshNotificationPatternImpl.h"
@@ -9,8 +12,3 @@ VORRSH_DEFINE_RELAY_COPYING(VORRshUINotificationForwardedRenderRequest)
 VORRshUINotificationForwardedRenderRequest::VORRshUINotificationForwardedRenderRequest(
     const VORIAlgSubstanceGraphInput& iGraphInput)
     : VORNotification(0), _GraphInput(iGraphInput) {}
-
-const VORIAlgSubstanceGraphInput& VORRshUINotificationForwardedRenderRequest::GetGraphInput()
-    const {
-  return _GraphInput;
-}
