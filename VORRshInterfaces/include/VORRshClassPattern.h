@@ -39,21 +39,34 @@
   /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */ \
   extern VORRSHITF_API IID IID_##Itf;
 
-/// Marks an inline member that the library also exports, for modules built from other copies of
-/// these declarations: the library's unit that defines the interfaces (VORRSH_DEFINING_INTERFACES)
-/// emits the out-of-line copy, with default visibility on ELF and in the DLL's export table on
+/// The marks of an inline member that the library also exports, for modules built from other
+/// copies of these declarations; callers built from these declarations keep the inline body.
+/// A family of members (the interfaces', the lists', the notifications') has its copies emitted
+/// by the units that define it, with default visibility on ELF and in the DLL's export table on
 /// Windows (GCC exports an inline member only when the member itself says so; Microsoft's
-/// compiler exports those of an exported class anyway). The library's other units give any copy
-/// of theirs default visibility too, so that the linker keeps the export. Callers built from these
-/// declarations keep the inline body.
-#if defined(VORRSH_DEFINING_INTERFACES) && defined(__GNUC__) && !defined(_WIN32)
-#  define VORRSH_INLINE_EXPORT __attribute__((used, visibility("default")))
-#elif defined(VORRSH_DEFINING_INTERFACES) && defined(__GNUC__)
-#  define VORRSH_INLINE_EXPORT __attribute__((used, dllexport))
-#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
-#  define VORRSH_INLINE_EXPORT __attribute__((visibility("default")))
+/// compiler exports those of an exported class anyway): VORRSH_INLINE_EXPORT_EMITTED there. The
+/// library's other units mark any copy of theirs VORRSH_INLINE_EXPORT_VISIBLE, default visibility
+/// on ELF, so that the linker keeps the export.
+#if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+#  define VORRSH_INLINE_EXPORT_EMITTED __attribute__((used, visibility("default")))
+#  define VORRSH_INLINE_EXPORT_VISIBLE __attribute__((visibility("default")))
+#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
+#  define VORRSH_INLINE_EXPORT_EMITTED __attribute__((used, dllexport))
+#  define VORRSH_INLINE_EXPORT_VISIBLE
 #else
-#  define VORRSH_INLINE_EXPORT
+/// The mark of an exported inline member in the units that emit its copy (none outside the
+/// library).
+#  define VORRSH_INLINE_EXPORT_EMITTED
+/// The mark of an exported inline member in the library's other units (none outside it).
+#  define VORRSH_INLINE_EXPORT_VISIBLE
+#endif
+
+/// The mark of the interfaces' exported inline members: emitted by the unit that defines the
+/// interfaces (VORRSH_DEFINING_INTERFACES).
+#if defined(VORRSH_DEFINING_INTERFACES)
+#  define VORRSH_INLINE_EXPORT VORRSH_INLINE_EXPORT_EMITTED
+#else
+#  define VORRSH_INLINE_EXPORT VORRSH_INLINE_EXPORT_VISIBLE
 #endif
 
 namespace VORRshDetail {

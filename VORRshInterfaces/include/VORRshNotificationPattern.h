@@ -69,9 +69,9 @@
 /// notifications (with their tables of operations and type information, which the bodies may
 /// refer to); in every other unit they are plain inline members.
 #if defined(VORRSH_DEFINING_NOTIFICATIONS)
-#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSH_INLINE_EXPORT
+#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSH_INLINE_EXPORT_EMITTED
 #else
-#  define VORRSH_NOTIFICATION_INLINE_EXPORT
+#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSH_INLINE_EXPORT_VISIBLE
 #endif
 
 /// The value constructor's initialiser of one field, from its parameter, after a comma.
