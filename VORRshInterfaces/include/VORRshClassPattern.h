@@ -326,7 +326,9 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     }                                                                                           \
                                                                                                 \
   private:                                                                                      \
-    VORRSHITF_API void __CastTo(IUnknown* iObject);                                             \
+    /* Holds iObject's implementation of the interface, or nothing: the runtime's cast by the   \
+       identifier. Inline, and exported by the library too. */                                  \
+    VORRSH_INLINE_EXPORT void __CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }       \
   };                                                                                            \
   /** \cond VORRSH_STANDARD_SPECIALISATIONS */                                                  \
   namespace std {                                                                               \

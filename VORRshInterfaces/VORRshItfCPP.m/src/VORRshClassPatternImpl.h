@@ -108,8 +108,8 @@ inline VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName,
 
 }  // namespace VORRshDetail
 
-/// Defines an identified interface's identifier, descriptor slot, members and handle cast (its
-/// descriptor and class identity are inline in the declaration).
+/// Defines an identified interface's identifier, descriptor slot and members (its descriptor,
+/// class identity and handle cast are inline in the declaration).
 #define VORRSH_DEFINE_INTERFACE(Itf, IdText)                  \
   constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText); \
   VORMetaClass* Itf::meta_object = nullptr;                   \
@@ -121,8 +121,7 @@ inline VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName,
   Itf& Itf::operator=(Itf&& iSource) {                        \
     VORBaseUnknown::operator=(iSource);                       \
     return *this;                                             \
-  }                                                           \
-  void Itf##_var::__CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }
+  }
 
 /// Defines the class-identity members of a class known by name, whose base class is `Base`.
 #define VORRSH_DEFINE_NAMED_CLASS(Cls, Base)                                        \
