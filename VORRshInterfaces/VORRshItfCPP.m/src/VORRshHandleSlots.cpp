@@ -280,16 +280,6 @@ void Construct(SlotList& ioList, int iCapacity) {
   ioList.Capacity = iCapacity;
 }
 
-void CopyConstruct(SlotList& ioList, const SlotList& iSource) {
-  // Exactly as many slots as elements; each element takes one reference.
-  if (iSource.Size > 1) {
-    ioList.Storage = NewBlock(iSource.Size);
-    ioList.Capacity = iSource.Size;
-  }
-  CopySlots(ioList.Storage, iSource.Storage, iSource.Size);
-  ioList.Size = iSource.Size;
-}
-
 void Assign(SlotList& ioList, const SlotList& iSource) {
   // The new block, when one is needed, is obtained before anything is given back.
   Slot* block = iSource.Size > ioList.Capacity ? NewBlock(iSource.Size) : nullptr;

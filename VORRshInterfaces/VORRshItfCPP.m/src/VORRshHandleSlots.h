@@ -62,7 +62,6 @@ void AdmitListMemory(ListMemoryUse iUse);
 IUnknown* IdentityOf(Slot iElement);
 
 void Construct(SlotList& ioList, int iCapacity);
-void CopyConstruct(SlotList& ioList, const SlotList& iSource);
 void Assign(SlotList& ioList, const SlotList& iSource);
 int Differ(const SlotList& iList, const SlotList& iOther) noexcept;
 /// Appends when the list is full: doubles the slots first.
