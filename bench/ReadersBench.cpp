@@ -115,7 +115,7 @@ private:
 };
 
 /// A shader listing borrowed parameters; GetParameters hands out a new collection each time.
-class LightShader final : public VORIRshShader {
+class LightShader final : public vortest::UnimplementedShader<> {
 public:
   std::vector<VORBaseUnknown*> Elements;
 
@@ -125,20 +125,6 @@ public:
     *oParameters = collection;
     return S_OK;
   }
-  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
-  HRESULT SetName(const VORString&) override { return E_NOTIMPL; }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT GetShaderType(VORString&) const override { return E_NOTIMPL; }
-  HRESULT GetParameterCount(int&) const override { return E_NOTIMPL; }
-  HRESULT FindParameter(const char*, VORIRshParameter*&) const override { return E_NOTIMPL; }
-  HRESULT AddParameter(VORIRshParameter*) override { return E_NOTIMPL; }
-  HRESULT RemoveParameter(VORIRshParameter*) override { return E_NOTIMPL; }
-  HRESULT GetConnectedShaders(VORRawCollPV**) const override { return E_NOTIMPL; }
-  HRESULT ConnectShader(const char*, VORIRshShader*) override { return E_NOTIMPL; }
-  HRESULT DisconnectShader(const char*) override { return E_NOTIMPL; }
-  HRESULT Clone(VORIRshShader*&) const override { return E_NOTIMPL; }
-  HRESULT IsModified(bool&) const override { return E_NOTIMPL; }
-  HRESULT SetModified(bool) override { return E_NOTIMPL; }
 };
 
 /// "p<k>", a parameter name short enough for the strings' own storage.

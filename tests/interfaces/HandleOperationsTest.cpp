@@ -2,6 +2,7 @@
 // handle lists compare), identity across interfaces, and the verbs that move a reference in or
 // out without counting it. Built as C++20 with the suites and as C++17 on its own.
 #include "VORTestKit.h"
+#include "VORTestKitUnimplemented.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ struct CloneCall {
 
 // A shader that deletes itself when its last reference is given back, and whose Clone records
 // what it found: the objects alive, and the out-parameter it was lent.
-class SelfDeletingShader : public VORIRshShader {
+class SelfDeletingShader : public vortest::UnimplementedShader<> {
 public:
   static std::set<const void*>& Alive() {
     static std::set<const void*> alive;
@@ -232,20 +233,6 @@ public:
     oClone->AddRef();
     return S_OK;
   }
-  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
-  HRESULT SetName(const VORString&) override { return E_NOTIMPL; }
-  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
-  HRESULT GetShaderType(VORString&) const override { return E_NOTIMPL; }
-  HRESULT GetParameterCount(int&) const override { return E_NOTIMPL; }
-  HRESULT FindParameter(const char*, VORIRshParameter*&) const override { return E_NOTIMPL; }
-  HRESULT AddParameter(VORIRshParameter*) override { return E_NOTIMPL; }
-  HRESULT RemoveParameter(VORIRshParameter*) override { return E_NOTIMPL; }
-  HRESULT GetConnectedShaders(VORRawCollPV**) const override { return E_NOTIMPL; }
-  HRESULT ConnectShader(const char*, VORIRshShader*) override { return E_NOTIMPL; }
-  HRESULT GetParameters(VORRawCollPV**) const override { return E_NOTIMPL; }
-  HRESULT DisconnectShader(const char*) override { return E_NOTIMPL; }
-  HRESULT IsModified(bool&) const override { return E_NOTIMPL; }
-  HRESULT SetModified(bool) override { return E_NOTIMPL; }
 
 private:
   ULONG _Refs = 0;

@@ -1,10 +1,11 @@
 /// \file
-/// A base of light parameter objects, for tests and benchmarks alike: it needs the framework's
-/// headers only (no GoogleTest, nothing to link).
+/// Bases of light parameter and shader objects, for tests and benchmarks alike: they need the
+/// framework's headers only (no GoogleTest, nothing to link).
 #ifndef VORTestKitUnimplemented_h
 #define VORTestKitUnimplemented_h
 
 #include "VORIRshParameter.h"
+#include "VORIRshShader.h"
 
 namespace vortest {
 
@@ -26,6 +27,30 @@ public:
     return E_NOTIMPL;
   }
   HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
+};
+
+/// Every own operation of VORIRshShader answering E_NOTIMPL, over `Base` (VORIRshShader or a
+/// class derived from it): the base of light shader objects that implement only what they are
+/// measured or tested on.
+template <class Base = VORIRshShader>
+class UnimplementedShader : public Base {
+public:
+  using Base::Base;
+  HRESULT GetName(VORString&) const override { return E_NOTIMPL; }
+  HRESULT SetName(const VORString&) override { return E_NOTIMPL; }
+  HRESULT GetDisplayName(VORUnicodeString&) const override { return E_NOTIMPL; }
+  HRESULT GetShaderType(VORString&) const override { return E_NOTIMPL; }
+  HRESULT GetParameterCount(int&) const override { return E_NOTIMPL; }
+  HRESULT FindParameter(const char*, VORIRshParameter*&) const override { return E_NOTIMPL; }
+  HRESULT AddParameter(VORIRshParameter*) override { return E_NOTIMPL; }
+  HRESULT RemoveParameter(VORIRshParameter*) override { return E_NOTIMPL; }
+  HRESULT GetConnectedShaders(VORRawCollPV**) const override { return E_NOTIMPL; }
+  HRESULT ConnectShader(const char*, VORIRshShader*) override { return E_NOTIMPL; }
+  HRESULT GetParameters(VORRawCollPV**) const override { return E_NOTIMPL; }
+  HRESULT DisconnectShader(const char*) override { return E_NOTIMPL; }
+  HRESULT Clone(VORIRshShader*&) const override { return E_NOTIMPL; }
+  HRESULT IsModified(bool&) const override { return E_NOTIMPL; }
+  HRESULT SetModified(bool) override { return E_NOTIMPL; }
 };
 
 }  // namespace vortest
