@@ -87,7 +87,8 @@ inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
 //
 // The test kit (VORRshInterfaces/testing) writes the text its fake parameters give, builds the
 // tag collections they return, and stands in for a publisher's event object: it raises events
-// on it and lists what was subscribed there. Nothing of the library uses these. This copy's
+// on it and lists what was subscribed there; the example host's sample module makes its names
+// and tags with the first two. Nothing of the library uses these. This copy's
 // choice: the stand-in's VORString(const char*, int), VORRawCollint(const int*, int),
 // AddSubscriberCallback, DispatchEvent and ForEachSubscriberCallback.
 // ----------------------------------------------------------------------------------------------
