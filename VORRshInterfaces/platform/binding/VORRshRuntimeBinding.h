@@ -16,17 +16,20 @@
 /// against the installed framework see the same binding.
 ///
 /// What a binding provides, with this copy's choice:
-///
-/// | What | Here |
-/// |---|---|
-/// | the runtime's header files | VORCOMTypes.h, VORBaseUnknown.h, VORMetaClass.h,
-/// VORNotification.h, VORCollections.h, VORString.h, VORFatalError.h | | the headers of the two
-/// other frameworks' interfaces | VORIPLMDmtDocument.h, VORIAlgSubstanceGraphInput.h | | a
-/// descriptor's identifier and name | `VORMetaClass::GetClassId()`, `VORMetaClass::GetName()` | |
-/// a descriptor's framework name, read back | `VORMetaClass::GetFWname()` | |
-/// the kind of an interface's and of a named class's descriptor | `ENUMTypeOfClass` values 8 and 1
-/// | | the comparison a raw pointer collection sorts and compares with | `int (*)(const void*,
-/// const void*)` | | identifier equality | the sixteen bytes compared |
+/// - the runtime's header files: VORCOMTypes.h, VORBaseUnknown.h, VORMetaClass.h,
+///   VORNotification.h, VORCollections.h, VORString.h, VORFatalError.h;
+/// - the headers of the two other frameworks' interfaces: VORIPLMDmtDocument.h,
+///   VORIAlgSubstanceGraphInput.h;
+/// - a descriptor's identifier and name (ClassIdOf, ClassNameOf): `VORMetaClass::GetClassId()`,
+///   `VORMetaClass::GetName()`;
+/// - a descriptor's framework name, read back (FrameworkNameOf): `VORMetaClass::GetFWname()`;
+/// - the kind of an interface's and of a named class's descriptor (kInterfaceClass,
+///   kImplementationClass): the `ENUMTypeOfClass` values 8 and 1;
+/// - the comparison a raw pointer collection sorts and compares with (RawCompare):
+///   `int (*)(const void*, const void*)`;
+/// - identifier equality (IsEqualId): the sixteen bytes compared;
+/// - for the test kit and the sample module, in a section of its own below: text into a
+///   VORString, an int collection from ints, subscribing, raising and listing events.
 #ifndef VORRshRuntimeBinding_h
 #define VORRshRuntimeBinding_h
 
