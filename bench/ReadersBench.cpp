@@ -84,12 +84,10 @@ private:
     }
   };
 
-  class PrivateSide final : public Side<VORIRshParameterPrivate> {
+  class PrivateSide final
+      : public vorbench::UnimplementedParameterPrivate<Side<VORIRshParameterPrivate>> {
   public:
-    using Side::Side;
-    HRESULT GetOwnerShader(VORIRshShader*&) const override { return E_NOTIMPL; }
-    HRESULT GetConnectedShader(VORIRshShader*&) const override { return E_NOTIMPL; }
-    HRESULT SetConnectedShader(VORIRshShader*) override { return E_NOTIMPL; }
+    using UnimplementedParameterPrivate::UnimplementedParameterPrivate;
     HRESULT MatchesTag(const Tag& iTag) const override {
       const auto& tags = _Owner._Tags;
       return std::find(tags.begin(), tags.end(), static_cast<int>(iTag)) != tags.end() ? S_OK
@@ -98,11 +96,6 @@ private:
     VORRawCollint GetTags() const override {
       return {_Owner._Tags.data(), static_cast<int>(_Owner._Tags.size())};
     }
-    HRESULT AddTag(const Tag&) override { return E_NOTIMPL; }
-    HRESULT RemoveTag(const Tag&) override { return E_NOTIMPL; }
-    HRESULT IsHidden(bool&) const override { return E_NOTIMPL; }
-    HRESULT SetHidden(bool) override { return E_NOTIMPL; }
-    HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return E_NOTIMPL; }
     HRESULT SetDocument(VORIPLMDmtDocument*) override { return E_NOTIMPL; }
   };
 

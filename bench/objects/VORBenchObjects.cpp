@@ -28,7 +28,8 @@ private:
 };
 
 // Both interfaces of a parameter, on one object: each answers its own identifier.
-class TwoInterfaces final : public UnimplementedParameter<>, public VORIRshParameterPrivate {
+class TwoInterfaces final : public UnimplementedParameter<>,
+                            public UnimplementedParameterPrivate<> {
 public:
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (VORIsEqualGUID(iid, IID_VORIRshParameter) || VORIsEqualGUID(iid, CLSID_VORBaseUnknown)) {
@@ -44,18 +45,6 @@ public:
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return ++_Refs; }
   ULONG STDMETHODCALLTYPE Release() override { return --_Refs; }
-
-  HRESULT GetOwnerShader(VORIRshShader*&) const override { return E_NOTIMPL; }
-  HRESULT GetConnectedShader(VORIRshShader*&) const override { return E_NOTIMPL; }
-  HRESULT SetConnectedShader(VORIRshShader*) override { return E_NOTIMPL; }
-  HRESULT MatchesTag(const Tag&) const override { return E_NOTIMPL; }
-  VORRawCollint GetTags() const override { return VORRawCollint(); }
-  HRESULT AddTag(const Tag&) override { return E_NOTIMPL; }
-  HRESULT RemoveTag(const Tag&) override { return E_NOTIMPL; }
-  HRESULT IsHidden(bool&) const override { return E_NOTIMPL; }
-  HRESULT SetHidden(bool) override { return E_NOTIMPL; }
-  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return E_NOTIMPL; }
-  HRESULT SetDocument(VORIPLMDmtDocument*) override { return E_NOTIMPL; }
 
 private:
   ULONG _Refs = 0;

@@ -22,8 +22,10 @@
 
 namespace vorbench {
 
-/// The kit's base of light parameter objects: every own operation answers E_NOTIMPL.
+/// The kit's bases of light parameter objects and private sides: every own operation answers
+/// E_NOTIMPL.
 using vortest::UnimplementedParameter;
+using vortest::UnimplementedParameterPrivate;
 
 /// `iCount` counted parameters, made once per count and kept for the whole run, scattered in
 /// memory (made in a shuffled order between blocks of random sizes) and handed out in a

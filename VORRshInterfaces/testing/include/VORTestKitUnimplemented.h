@@ -1,10 +1,11 @@
 /// \file
-/// Bases of light parameter and shader objects, for tests and benchmarks alike: they need the
-/// framework's headers only (no GoogleTest, nothing to link).
+/// Bases of light parameter, private-side and shader objects, for tests and benchmarks alike: they
+/// need the framework's headers only (no GoogleTest, nothing to link).
 #ifndef VORTestKitUnimplemented_h
 #define VORTestKitUnimplemented_h
 
 #include "VORIRshParameter.h"
+#include "VORIRshParameterPrivate.h"
 #include "VORIRshShader.h"
 
 namespace vortest {
@@ -27,6 +28,25 @@ public:
     return E_NOTIMPL;
   }
   HRESULT GetUIHint(VORRshParameterUIHint&) const override { return E_NOTIMPL; }
+};
+
+/// Every own operation of VORIRshParameterPrivate answering E_NOTIMPL (no tags), over `Base`
+/// (VORIRshParameterPrivate or a class derived from it).
+template <class Base = VORIRshParameterPrivate>
+class UnimplementedParameterPrivate : public Base {
+public:
+  using Base::Base;
+  HRESULT GetOwnerShader(VORIRshShader*&) const override { return E_NOTIMPL; }
+  HRESULT GetConnectedShader(VORIRshShader*&) const override { return E_NOTIMPL; }
+  HRESULT SetConnectedShader(VORIRshShader*) override { return E_NOTIMPL; }
+  HRESULT MatchesTag(const VORIRshParameterPrivate::Tag&) const override { return E_NOTIMPL; }
+  VORRawCollint GetTags() const override { return VORRawCollint(); }
+  HRESULT AddTag(const VORIRshParameterPrivate::Tag&) override { return E_NOTIMPL; }
+  HRESULT RemoveTag(const VORIRshParameterPrivate::Tag&) override { return E_NOTIMPL; }
+  HRESULT IsHidden(bool&) const override { return E_NOTIMPL; }
+  HRESULT SetHidden(bool) override { return E_NOTIMPL; }
+  HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return E_NOTIMPL; }
+  HRESULT SetDocument(VORIPLMDmtDocument*) override { return E_NOTIMPL; }
 };
 
 /// Every own operation of VORIRshShader answering E_NOTIMPL, over `Base` (VORIRshShader or a
