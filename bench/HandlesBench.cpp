@@ -134,6 +134,23 @@ void BaseCast(benchmark::State& state) {
     benchmark::DoNotOptimize(pointer);
   }
 }
+// The runtime's own handle cast: a bare runtime handle that casts with the runtime's CastTo, the
+// call every handle of this object model makes for a cast. What the framework's cast costs above
+// it is the framework's; what this costs above the ComPtr is the runtime's.
+class RuntimeCastHandle : public VORBaseUnknown_var {
+public:
+  explicit RuntimeCastHandle(IUnknown* iObject)
+      : VORBaseUnknown_var(static_cast<VORBaseUnknown*>(nullptr)) {
+    CastTo(iObject, IID_VORIRshParameterPrivate);
+  }
+};
+void BaseCastRuntime(benchmark::State& state) {
+  const H source(Object());
+  for (auto _ : state) {
+    RuntimeCastHandle handle(source.Get());
+    benchmark::DoNotOptimize(handle);
+  }
+}
 
 // Copying, assigning, comparing and hashing handles ----------------------------------------------
 
@@ -314,6 +331,7 @@ BENCHMARK(OursOwnType)->Name("Ours/OwnType");
 BENCHMARK(BaseOwnType)->Name("Base/OwnType_ComPtr");
 BENCHMARK(OursCast)->Name("Ours/Cast");
 BENCHMARK(BaseCast)->Name("Base/Cast_ComPtr");
+BENCHMARK(BaseCastRuntime)->Name("Base/Cast_RuntimeHandle");
 BENCHMARK(OursCopy)->Name("Ours/Copy");
 BENCHMARK(BaseCopy)->Name("Base/Copy_ComPtr");
 BENCHMARK(OursAssignment)->Name("Ours/Assignment");
