@@ -14,6 +14,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -222,7 +223,10 @@ void BaseHash(benchmark::State& state) {
 
 // Destroying handles that hold a reference: a batch made outside the timing --------------------
 
-constexpr std::size_t kBatch = 256;
+// The batch is large and timed by hand around its destruction alone, so that neither a pause and
+// resume of the benchmark's timer (some 0.6 us on Linux, 40 us of CPU time under Wine) nor a read
+// of the clock (some 20 ns) weighs on the figure.
+constexpr std::size_t kBatch = 4096;
 
 template <class Pointer>
 void RunDestroy(benchmark::State& state) {
@@ -233,11 +237,13 @@ void RunDestroy(benchmark::State& state) {
   auto* pointers = reinterpret_cast<Pointer*>(slots.get());
   VORIRshParameter* object = Object();
   for (auto _ : state) {
-    state.PauseTiming();
     for (std::size_t i = 0; i < kBatch; ++i) new (&pointers[i]) Pointer(object);
-    state.ResumeTiming();
+    benchmark::ClobberMemory();
+    const auto start = std::chrono::steady_clock::now();
     std::destroy_n(pointers, kBatch);
     benchmark::ClobberMemory();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count());
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kBatch));
 }
@@ -340,8 +346,8 @@ BENCHMARK(OursEqual)->Name("Ours/Equal");
 BENCHMARK(BaseEqual)->Name("Base/Equal_ComPtr");
 BENCHMARK(OursHash)->Name("Ours/Hash");
 BENCHMARK(BaseHash)->Name("Base/Hash_ComPtr");
-BENCHMARK(OursDestroy)->Name("Ours/Destroy");
-BENCHMARK(BaseDestroy)->Name("Base/Destroy_ComPtr");
+BENCHMARK(OursDestroy)->Name("Ours/Destroy")->UseManualTime();
+BENCHMARK(BaseDestroy)->Name("Base/Destroy_ComPtr")->UseManualTime();
 BENCHMARK(OursMetaObject)->Name("Ours/MetaObject");
 BENCHMARK(BaseMetaObject)->Name("Base/MetaObject_static");
 BENCHMARK(OursClassId)->Name("Ours/ClassId");
