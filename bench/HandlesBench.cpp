@@ -140,8 +140,7 @@ void BaseCast(benchmark::State& state) {
 // it is the framework's; what this costs above the ComPtr is the runtime's.
 class RuntimeCastHandle : public VORBaseUnknown_var {
 public:
-  explicit RuntimeCastHandle(IUnknown* iObject)
-      : VORBaseUnknown_var(static_cast<VORBaseUnknown*>(nullptr)) {
+  explicit RuntimeCastHandle(IUnknown* iObject) : VORBaseUnknown_var(VORRshDetail::kEmpty) {
     CastTo(iObject, IID_VORIRshParameterPrivate);
   }
 };

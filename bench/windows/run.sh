@@ -32,7 +32,7 @@ if [ ! -f "$program" ]; then
   exit 1
 fi
 
-# The Wine loader, server and prefix the build found (the toolchain's cache entries).
+# The Wine loader, server, prefix and settings the build found (the toolchain's cache entries).
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null; }
 wine=$(cached VORR_WINE_EXECUTABLE)
 wineserver=$(cached VORR_WINESERVER_EXECUTABLE)
@@ -44,8 +44,8 @@ fi
 command -v taskset >/dev/null || { echo "run.sh: taskset (util-linux) is missing" >&2; exit 1; }
 
 export WINEPREFIX=${WINEPREFIX:-$(cached VORR_WINE_PREFIX)}
-export WINEDEBUG=${WINEDEBUG:--all,err+module}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-winedbg.exe=d}
+export WINEDEBUG=${WINEDEBUG:-$(cached VORR_WINE_DEBUG)}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-$(cached VORR_WINE_DLLOVERRIDES)}
 export VORR_WINESERVER=$wineserver
 export VORR_WINE_LINGER=${VORR_WINE_LINGER:-30}
 wine_run=$root/cmake/wine-run.sh
