@@ -23,6 +23,10 @@
 
 namespace {
 
+// The run records how the objects count (VORBENCH_COUNTING) among its context.
+const bool kCountingRecorded =
+    (benchmark::AddCustomContext("objects_counting", vorbench::Counting()), true);
+
 using H = VORIRshParameter_var;
 using PrivateH = VORIRshParameterPrivate_var;
 

@@ -21,6 +21,10 @@
 
 namespace {
 
+// The run records how the objects count (VORBENCH_COUNTING) among its context.
+const bool kCountingRecorded =
+    (benchmark::AddCustomContext("objects_counting", vorbench::Counting()), true);
+
 using List = VORListValVORIRshParameter_var;
 using H = VORIRshParameter_var;
 

@@ -27,6 +27,12 @@ namespace vorbench {
 using vortest::UnimplementedParameter;
 using vortest::UnimplementedParameterPrivate;
 
+/// How the objects count their references, chosen by the environment variable VORBENCH_COUNTING:
+/// "plain" (the default), an integer of the object, the cheapest count there is, which leaves
+/// every fixed cost of a handle or a list in full view; or "atomic", a locked add as the object
+/// model's root and COM objects count, which is what a module's objects cost.
+VORBENCH_OBJECTS_API const char* Counting();
+
 /// `iCount` counted parameters, made once per count and kept for the whole run, scattered in
 /// memory (made in a shuffled order between blocks of random sizes) and handed out in a
 /// shuffled order. Each counts its references and never deletes itself; QueryInterface serves

@@ -56,31 +56,18 @@ void ReleaseSlots(Slot* ioSlots, int iCount) noexcept {
   }
 }
 
-// Copies `iCount` slots into empty ones that do not overlap them, each non-empty one taking a
-// reference, in one pass.
-void CopySlots(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
-  for (int i = 0; i < iCount; ++i) {
-    PrefetchObject(iFrom, i + kPrefetchDistance, iCount);
-    Slot element = iFrom[i];
-    oTo[i] = element;
-    if (element) element->AddRef();
-  }
-}
-
 // `iElement` enters an empty slot with one reference.
 void Enter(Slot& oSlot, Slot iElement) noexcept {
   if (iElement) iElement->AddRef();
   oSlot = iElement;
 }
 
-// A block of `iCount` slots, not initialised, or all empty when `iZeroed`; throws when none is
-// available.
-Slot* NewBlock(int iCount, bool iZeroed = false) {
+// A block of `iCount` empty slots; throws when none is available.
+Slot* NewZeroedBlock(int iCount) {
   if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / kSlotBytes)
     throw std::bad_alloc();
-  void* block = iZeroed ? AllocateZeroedListMemory(ListMemoryUse::Slots,
-                                                   static_cast<std::size_t>(iCount), kSlotBytes)
-                        : AllocateListMemory(ListMemoryUse::Slots, Bytes(iCount));
+  void* block =
+      AllocateZeroedListMemory(ListMemoryUse::Slots, static_cast<std::size_t>(iCount), kSlotBytes);
   if (!block) throw std::bad_alloc();
   return static_cast<Slot*>(block);
 }
@@ -127,12 +114,7 @@ constexpr std::size_t kCopyGrowthBytes = 1024;
 // whose other slots are emptied; the old heap block is given back, the inline slot never is
 // (growth leaves it as it was). Inline in each caller: an append to a full small list (GrowFull)
 // then costs no call beyond the allocator's.
-#if defined(__GNUC__)
-#  define VORRSH_GROWTH_INLINE __attribute__((always_inline)) inline
-#else
-#  define VORRSH_GROWTH_INLINE inline
-#endif
-VORRSH_GROWTH_INLINE void GrowTo(SlotList& ioList, int iCapacity) {
+VORRSH_ALWAYS_INLINE void GrowTo(SlotList& ioList, int iCapacity) {
   Slot* block = nullptr;
   if (ioList.Capacity > 1 && Bytes(ioList.Capacity) > kCopyGrowthBytes) {
     // When the allocator has no room the old block stays as it was.
@@ -275,7 +257,7 @@ void FailPosition(const char* iSourceUnit) noexcept {
 
 void Construct(SlotList& ioList, int iCapacity) {
   if (iCapacity <= 1) return;  // the inline slot
-  Slot* block = NewBlock(iCapacity, true);
+  Slot* block = NewZeroedBlock(iCapacity);
   ioList.Storage = block;
   ioList.Capacity = iCapacity;
 }
@@ -310,12 +292,6 @@ void AppendGrowing(SlotList& ioList, Slot iElement) {
   // `iElement` was read from its handle before the old block goes: the handle may be a slot.
   GrowTo(ioList, DoubledCapacity(ioList.Capacity, static_cast<long long>(ioList.Capacity) + 1));
   Enter(ioList.Storage[ioList.Size++], iElement);
-}
-
-Slot* CopyHeapBlock(const Slot* iFrom, int iCount) {
-  Slot* block = NewBlock(iCount);
-  CopySlots(block, iFrom, iCount);
-  return block;
 }
 
 Slot* GrowFull(Slot* iStorage, int iSize, int& ioCapacity) {

@@ -16,6 +16,8 @@
 #include "VORRshRuntimeBinding.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -66,10 +68,6 @@ void Assign(SlotList& ioList, const SlotList& iSource);
 int Differ(const SlotList& iList, const SlotList& iOther) noexcept;
 /// Appends when the list is full: doubles the slots first.
 void AppendGrowing(SlotList& ioList, Slot iElement);
-/// A new heap block of exactly `iCount` slots holding the elements of `iFrom`, one more
-/// reference each: the storage of a copy of a list of more than one element. Throws before
-/// taking any reference when no memory is available.
-Slot* CopyHeapBlock(const Slot* iFrom, int iCount);
 /// The storage of a full list of `iSize` elements (the inline slot or a heap block of
 /// `ioCapacity` slots) grown to twice as many slots: the new block, `ioCapacity` updated. Throws
 /// before changing anything when no memory is available.
@@ -104,17 +102,69 @@ void GetImplementationList(const SlotList& iList, int iCount, IUnknown**& oIdent
 /// Element objects are scattered in memory and each reference change touches one: the loops over
 /// many elements ask for the objects a few positions ahead, so that their misses overlap.
 inline constexpr int kPrefetchDistance = 8;
-/// Asks for the object of slot `iIndex` when the index is below `iCount`. On x86-64 the
+/// Asks for the object of slot `iIndex`, which the caller knows to be in the list. On x86-64 the
 /// instruction is written out: GCC drops __builtin_prefetch of a loaded address from these loops
 /// at -O2 and above.
-inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
+inline void PrefetchObject(const Slot* iSlots, int iIndex) noexcept {
 #if defined(__GNUC__) && defined(__x86_64__)
-  if (iIndex < iCount) asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
+  asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
 #elif defined(__GNUC__)
-  if (iIndex < iCount) __builtin_prefetch(iSlots[iIndex]);
+  __builtin_prefetch(iSlots[iIndex]);
 #else
-  (void)iSlots, (void)iIndex, (void)iCount;
+  (void)iSlots, (void)iIndex;
 #endif
+}
+/// Asks for the object of slot `iIndex` when the index is below `iCount`.
+inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept {
+  if (iIndex < iCount) PrefetchObject(iSlots, iIndex);
+}
+
+// The few helpers that run in their callers' bodies whatever the size of the caller: GCC would
+// otherwise keep them out of line in some and pay a call for what is a short loop there.
+#if defined(__GNUC__)
+#  define VORRSH_ALWAYS_INLINE __attribute__((always_inline)) inline
+#else
+#  define VORRSH_ALWAYS_INLINE inline
+#endif
+
+/// A block of `iCount` slots, not initialised; throws std::bad_alloc when none is available.
+inline Slot* NewBlock(int iCount) {
+  if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / kSlotBytes)
+    throw std::bad_alloc();
+  void* block =
+      AllocateListMemory(ListMemoryUse::Slots, kSlotBytes * static_cast<std::size_t>(iCount));
+  if (!block) throw std::bad_alloc();
+  return static_cast<Slot*>(block);
+}
+
+/// Copies `iCount` slots into empty ones that do not overlap them, each non-empty one taking a
+/// reference, in one pass. The slots up to kPrefetchDistance before the end ask for an object
+/// further on; the last ones, which are all of a short list, have none left to ask for and skip
+/// the test.
+VORRSH_ALWAYS_INLINE void CopySlots(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
+  const int prefetching = iCount - kPrefetchDistance;
+  int i = 0;
+  for (; i < prefetching; ++i) {
+    PrefetchObject(iFrom, i + kPrefetchDistance);
+    Slot element = iFrom[i];
+    oTo[i] = element;
+    if (element) element->AddRef();
+  }
+  for (; i < iCount; ++i) {
+    Slot element = iFrom[i];
+    oTo[i] = element;
+    if (element) element->AddRef();
+  }
+}
+
+/// A new heap block of exactly `iCount` slots holding the elements of `iFrom`, one more
+/// reference each: the storage of a copy of a list of more than one element. Throws before
+/// taking any reference when no memory is available. Inline in each list's copy, which then
+/// makes no call but the allocator's and the elements' AddRef.
+VORRSH_ALWAYS_INLINE Slot* CopyHeapBlock(const Slot* iFrom, int iCount) {
+  Slot* block = NewBlock(iCount);
+  CopySlots(block, iFrom, iCount);
+  return block;
 }
 
 /// Gives back the references of a heap block's `iSize` elements, last to first, then the block.
