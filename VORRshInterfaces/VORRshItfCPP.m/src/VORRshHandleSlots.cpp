@@ -64,8 +64,7 @@ void Enter(Slot& oSlot, Slot iElement) noexcept {
 
 // A block of `iCount` empty slots; throws when none is available.
 Slot* NewZeroedBlock(int iCount) {
-  if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / kSlotBytes)
-    throw std::bad_alloc();
+  CheckBlockCount(iCount);
   void* block =
       AllocateZeroedListMemory(ListMemoryUse::Slots, static_cast<std::size_t>(iCount), kSlotBytes);
   if (!block) throw std::bad_alloc();

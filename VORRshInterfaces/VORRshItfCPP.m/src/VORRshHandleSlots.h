@@ -127,10 +127,16 @@ inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept 
 #  define VORRSH_ALWAYS_INLINE inline
 #endif
 
-/// A block of `iCount` slots, not initialised; throws std::bad_alloc when none is available.
-inline Slot* NewBlock(int iCount) {
+/// Throws std::bad_alloc unless a block of `iCount` slots can be asked for: at least one, and no
+/// more bytes than a size_t holds.
+inline void CheckBlockCount(int iCount) {
   if (iCount <= 0 || static_cast<std::size_t>(iCount) > SIZE_MAX / kSlotBytes)
     throw std::bad_alloc();
+}
+
+/// A block of `iCount` slots, not initialised; throws std::bad_alloc when none is available.
+inline Slot* NewBlock(int iCount) {
+  CheckBlockCount(iCount);
   void* block =
       AllocateListMemory(ListMemoryUse::Slots, kSlotBytes * static_cast<std::size_t>(iCount));
   if (!block) throw std::bad_alloc();
