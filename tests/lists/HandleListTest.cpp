@@ -160,6 +160,38 @@ TEST_F(HandleList, CopyHasExactlyAsManySlotsAndOneMoreReferenceEach) {
   EXPECT_TRUE(IsInline(emptyCopy));
 }
 
+TEST_F(HandleList, CopyAndDestructionCountEachElementOnceAtEverySize) {
+  // Sizes on both sides of the distance at which the loops ask for objects further on, with an
+  // empty element at the front, in the middle and at the back.
+  for (int size : {2, 7, 8, 9, 16, 17, 40}) {
+    SCOPED_TRACE(size);
+    std::vector<vortest::FakeObject*> made;
+    std::vector<VORIRshParameter*> elements;
+    for (int i = 0; i < size; ++i) {
+      const bool empty = size > 2 && (i == 0 || i == size / 2 || i == size - 1);
+      made.push_back(empty ? nullptr : &objects.Make());
+      elements.push_back(empty ? nullptr : P(*made.back()));
+    }
+    List source;
+    Fill(source, elements);
+    const auto refsOfEach = [&made] {
+      std::vector<long> refs(made.size());
+      for (std::size_t i = 0; i < made.size(); ++i) refs[i] = made[i] ? made[i]->Refs() : 0;
+      return refs;
+    };
+    const std::vector<long> before = refsOfEach();
+    {
+      // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
+      const List copy(source);
+      EXPECT_EQ(Held(copy), AsHeld(elements));
+      std::vector<long> doubled = before;
+      for (long& refs : doubled) refs *= 2;
+      EXPECT_EQ(refsOfEach(), doubled);
+    }
+    EXPECT_EQ(refsOfEach(), before);
+  }
+}
+
 TEST_F(HandleList, DestructionGivesEveryReferenceBack) {
   const auto elements = Make(5);
   {

@@ -187,5 +187,25 @@ INSTANTIATE_TEST_SUITE_P(Forms, SoleOwner, testing::ValuesIn(kSelfAssignments),
                            return std::string(tested.param.Name);
                          });
 
+// A list longer than the distance at which its destruction asks for objects further on still
+// gives back from the last element to the first.
+TEST(ReleaseOrderOfALongList, DestructionGoesFromTheLastElementToTheFirst) {
+  std::vector<std::string> log;
+  std::vector<std::unique_ptr<LoggedObject>> objects;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 20; ++i) {
+    objects.push_back(std::make_unique<LoggedObject>(std::to_string(i), log));
+    expected.insert(expected.begin(), std::to_string(i));
+  }
+  {
+    VORListValVORIRshParameter_var list;
+    for (auto& object : objects) list.Append(VORIRshParameter_var(object->As<VORIRshParameter>()));
+    const VORListValVORIRshParameter_var copy(list);
+    list.RemoveAll(VORCollec::ReleaseMemory);
+    EXPECT_TRUE(log.empty());
+  }
+  EXPECT_EQ(log, expected);
+}
+
 }  // namespace
 }  // namespace listtest

@@ -105,7 +105,7 @@ inline constexpr int kPrefetchDistance = 8;
 /// Asks for the object of slot `iIndex`, which the caller knows to be in the list. On x86-64 the
 /// instruction is written out: GCC drops __builtin_prefetch of a loaded address from these loops
 /// at -O2 and above.
-inline void PrefetchObject(const Slot* iSlots, int iIndex) noexcept {
+inline void PrefetchObject(const Slot* iSlots, std::ptrdiff_t iIndex) noexcept {
 #if defined(__GNUC__) && defined(__x86_64__)
   asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
 #elif defined(__GNUC__)
@@ -146,39 +146,40 @@ inline Slot* NewBlock(int iCount) {
 /// Copies `iCount` slots into empty ones that do not overlap them, each non-empty one taking a
 /// reference, in one pass. The slots up to kPrefetchDistance before the end ask for an object
 /// further on; the last ones, which are all of a short list, have none left to ask for and skip
-/// the test.
+/// the test. One index, counting up to zero from both ends, walks both arrays.
 VORRSH_ALWAYS_INLINE void CopySlots(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
-  const int prefetching = iCount - kPrefetchDistance;
-  int i = 0;
-  for (; i < prefetching; ++i) {
-    PrefetchObject(iFrom, i + kPrefetchDistance);
-    Slot element = iFrom[i];
-    oTo[i] = element;
+  const Slot* const fromEnd = iFrom + iCount;
+  Slot* const toEnd = oTo + iCount;
+  std::ptrdiff_t i = -static_cast<std::ptrdiff_t>(iCount);
+  if (iCount > kPrefetchDistance) {
+    for (; i != -kPrefetchDistance; ++i) {
+      PrefetchObject(fromEnd, i + kPrefetchDistance);
+      Slot element = fromEnd[i];
+      toEnd[i] = element;
+      if (element) element->AddRef();
+    }
+  }
+  for (; i != 0; ++i) {
+    Slot element = fromEnd[i];
+    toEnd[i] = element;
     if (element) element->AddRef();
   }
-  for (; i < iCount; ++i) {
-    Slot element = iFrom[i];
-    oTo[i] = element;
-    if (element) element->AddRef();
-  }
-}
-
-/// A new heap block of exactly `iCount` slots holding the elements of `iFrom`, one more
-/// reference each: the storage of a copy of a list of more than one element. Throws before
-/// taking any reference when no memory is available. Inline in each list's copy, which then
-/// makes no call but the allocator's and the elements' AddRef.
-VORRSH_ALWAYS_INLINE Slot* CopyHeapBlock(const Slot* iFrom, int iCount) {
-  Slot* block = NewBlock(iCount);
-  CopySlots(block, iFrom, iCount);
-  return block;
 }
 
 /// Gives back the references of a heap block's `iSize` elements, last to first, then the block.
-/// Inline in the list's destructor, which every list of more than one element runs.
-inline void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept {
-  for (int i = iSize - 1; i >= 0; --i) {
-    if (i >= kPrefetchDistance) PrefetchObject(iStorage, i - kPrefetchDistance, iSize);
-    if (Slot element = iStorage[i]) element->Release();
+/// The caller has already taken the block out of its list.
+VORRSH_ALWAYS_INLINE void DestroyHeapBlock(Slot* iStorage, int iSize) noexcept {
+  Slot* at = iStorage + iSize;
+  if (iSize > kPrefetchDistance) {
+    for (Slot* const stop = iStorage + kPrefetchDistance; at != stop;) {
+      --at;
+      PrefetchObject(at, -kPrefetchDistance);
+      if (Slot element = *at) element->Release();
+    }
+  }
+  while (at != iStorage) {
+    --at;
+    if (Slot element = *at) element->Release();
   }
   FreeListMemory(iStorage);
 }
@@ -283,17 +284,26 @@ struct ListFields {
   }                                                                                            \
   List::List(int iInitialCapacity, int) : List(iInitialCapacity) {}                            \
   void List::CopyIntoHeap(const List& iSource) {                                               \
-    _Storage = reinterpret_cast<Handle*>(                                                      \
-        VORRshDetail::CopyHeapBlock(VORRshDetail::AsSlots(iSource._Storage), iSource._Size));  \
-    _Capacity = _Size = iSource._Size;                                                         \
+    /* The new list, which nobody sees yet, takes the block and the size before the elements   \
+       are copied: the copy's loop then needs nothing of it. */                                \
+    const int size = iSource._Size;                                                            \
+    const VORRshDetail::Slot* const from = VORRshDetail::AsSlots(iSource._Storage);            \
+    VORRshDetail::Slot* const block = VORRshDetail::NewBlock(size);                            \
+    _Storage = reinterpret_cast<Handle*>(block);                                               \
+    _Capacity = _Size = size;                                                                  \
+    VORRshDetail::CopySlots(block, from, size);                                                \
   }                                                                                            \
   void List::DestroyHeap() noexcept {                                                          \
-    VORRshDetail::DestroyHeapBlock(VORRshDetail::AsSlots(_Storage), _Size);                    \
-    /* The inline slot may still hold the bytes of an element moved out by growth. */          \
+    /* The list returns to its empty inline slot before any element is released, so that the   \
+       block is freed last, as a tail call. The inline slot may still hold the bytes of an     \
+       element moved out by growth. */                                                         \
+    VORRshDetail::Slot* const storage = VORRshDetail::AsSlots(_Storage);                       \
+    const int size = _Size;                                                                    \
     *VORRshDetail::AsSlots(&_Inline) = nullptr;                                                \
     _Storage = &_Inline;                                                                       \
     _Capacity = 1;                                                                             \
     _Size = 0;                                                                                 \
+    VORRshDetail::DestroyHeapBlock(storage, size);                                             \
   }                                                                                            \
   List& List::operator=(const List& iSource) {                                                 \
     if (this != &iSource) {                                                                    \
