@@ -29,8 +29,6 @@ void CheckPosition(const SlotList& iList, int iPos) noexcept {
   if (iPos < 1 || iPos > iList.Size) Fail(iList, kPositionCheck);
 }
 
-std::size_t Bytes(int iSlots) { return kSlotBytes * static_cast<std::size_t>(iSlots); }
-
 // The bytes of one bucket of an identity table: one IUnknown pointer, not an object.
 // NOLINTNEXTLINE(bugprone-sizeof-expression)
 constexpr std::size_t kBucketBytes = sizeof(IUnknown*);

@@ -127,6 +127,11 @@ inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept 
 #  define VORRSH_ALWAYS_INLINE inline
 #endif
 
+/// The bytes of `iSlots` slots.
+inline std::size_t Bytes(int iSlots) noexcept {
+  return kSlotBytes * static_cast<std::size_t>(iSlots);
+}
+
 /// Throws std::bad_alloc unless a block of `iCount` slots can be asked for: at least one, and no
 /// more bytes than a size_t holds.
 inline void CheckBlockCount(int iCount) {
@@ -137,8 +142,7 @@ inline void CheckBlockCount(int iCount) {
 /// A block of `iCount` slots, not initialised; throws std::bad_alloc when none is available.
 inline Slot* NewBlock(int iCount) {
   CheckBlockCount(iCount);
-  void* block =
-      AllocateListMemory(ListMemoryUse::Slots, kSlotBytes * static_cast<std::size_t>(iCount));
+  void* block = AllocateListMemory(ListMemoryUse::Slots, Bytes(iCount));
   if (!block) throw std::bad_alloc();
   return static_cast<Slot*>(block);
 }
@@ -146,7 +150,7 @@ inline Slot* NewBlock(int iCount) {
 /// Copies `iCount` slots into empty ones that do not overlap them, each non-empty one taking a
 /// reference, in one pass. The slots up to kPrefetchDistance before the end ask for an object
 /// further on; the last ones, which are all of a short list, have none left to ask for and skip
-/// the test. One index, counting up to zero from both ends, walks both arrays.
+/// the test. One index, counting up to zero from the ends of the two arrays, walks both.
 VORRSH_ALWAYS_INLINE void CopySlots(Slot* oTo, const Slot* iFrom, int iCount) noexcept {
   const Slot* const fromEnd = iFrom + iCount;
   Slot* const toEnd = oTo + iCount;
