@@ -22,14 +22,23 @@
 ///     public:
 ///       ...
 ///     };
+///
+/// The mechanics behind the patterns live in `internal/`: the export marks of inline members
+/// (VORRshInlineExport.h), the descriptor slot's load and first request (VORRshDescriptorSlot.h),
+/// the reading and writing of a runtime handle by its layout (VORRshHandleLayout.h), and the
+/// out-parameter proxy of Put() (VORRshPutProxy.h). Of the runtime, the patterns use only what
+/// the runtime binding (VORRshRuntimeBinding.h) declares.
 #ifndef VORRshClassPattern_h
 #define VORRshClassPattern_h
 
 #include "VORRshItfExport.h"
 #include "VORRshRuntimeBinding.h"
+#include "internal/VORRshDescriptorSlot.h"
+#include "internal/VORRshHandleLayout.h"
+#include "internal/VORRshInlineExport.h"
+#include "internal/VORRshPutProxy.h"
 
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -38,58 +47,6 @@
 #define VORRSH_DECLARE_IID(Itf)                                                            \
   /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */ \
   extern VORRSHITF_API IID IID_##Itf;
-
-/// The marks of an inline member that the library also exports, for modules built from other
-/// copies of these declarations; callers built from these declarations keep the inline body.
-/// A family of members (the interfaces', the lists', the notifications') has its copies emitted
-/// by the units that define it, with default visibility on ELF and in the DLL's export table on
-/// Windows (GCC exports an inline member only when the member itself says so; Microsoft's
-/// compiler exports those of an exported class anyway): VORRSH_INLINE_EXPORT_EMITTED there. The
-/// library's other units mark any copy of theirs VORRSH_INLINE_EXPORT_VISIBLE, default visibility
-/// on ELF, so that the linker keeps the export.
-#if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
-#  define VORRSH_INLINE_EXPORT_EMITTED __attribute__((used, visibility("default")))
-#  define VORRSH_INLINE_EXPORT_VISIBLE __attribute__((visibility("default")))
-#elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
-#  define VORRSH_INLINE_EXPORT_EMITTED __attribute__((used, dllexport))
-#  define VORRSH_INLINE_EXPORT_VISIBLE
-#else
-/// The mark of an exported inline member in the units that emit its copy (none outside the
-/// library).
-#  define VORRSH_INLINE_EXPORT_EMITTED
-/// The mark of an exported inline member in the library's other units (none outside it).
-#  define VORRSH_INLINE_EXPORT_VISIBLE
-#endif
-
-/// The mark of the interfaces' exported inline members: emitted by the unit that defines the
-/// interfaces (VORRSH_DEFINING_INTERFACES).
-#if defined(VORRSH_DEFINING_INTERFACES)
-#  define VORRSH_INLINE_EXPORT VORRSH_INLINE_EXPORT_EMITTED
-#else
-#  define VORRSH_INLINE_EXPORT VORRSH_INLINE_EXPORT_VISIBLE
-#endif
-
-namespace VORRshDetail {
-/// The descriptor a slot holds, or null: one acquire load. A slot keeps its declared type (a
-/// plain pointer, part of the binary contract) and is written only by the library's first
-/// requests, with a release store or a compare-and-swap.
-inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
-#if defined(_MSC_VER) && !defined(__clang__)
-  // On x64 a volatile read has acquire semantics (/volatile:ms, the default there).
-  return *static_cast<VORMetaClass* const volatile*>(&iSlot);
-#else
-  return __atomic_load_n(&iSlot, __ATOMIC_ACQUIRE);
-#endif
-}
-
-/// The descriptor of an identified interface held in `ioSlot`, created on the first request:
-/// stored with a compare-and-swap, then filed in the dictionary and tagged with the framework
-/// name, once. The runtime may call back during the filing and the naming, from this thread or
-/// one it waits for: such a request gets the stored descriptor. Throws std::bad_alloc, leaving
-/// the slot empty, when the descriptor cannot be made.
-VORRSHITF_API VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID,
-                                                const char* iName);
-}  // namespace VORRshDetail
 
 /// The members every identified interface has: construction, copying and assignment of the
 /// VORBaseUnknown part (a move copies), the class descriptor and the class identity. The
@@ -127,54 +84,6 @@ private:                                                                        
   static VORMetaClass* meta_object;                                                            \
                                                                                                \
 public:
-
-namespace VORRshDetail {
-/// A handle of the runtime is one pointer, the object it holds (or null); the framework's
-/// handles read and write it by that layout, never by a member name of the runtime's.
-static_assert(sizeof(VORBaseUnknown_var) == sizeof(void*),
-              "the runtime's VORBaseUnknown_var must be exactly one pointer");
-
-/// The pointer `iHandle` holds, read by its layout; no reference is taken.
-inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
-  VORBaseUnknown* held = nullptr;
-  std::memcpy(static_cast<void*>(&held), static_cast<const void*>(&iHandle), sizeof(void*));
-  return held;
-}
-
-/// Overwrites the pointer `ioHandle` holds, by its layout: no reference is taken on `iHeld` and
-/// none is given back on the former pointer (the caller accounts for both).
-inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) noexcept {
-  std::memcpy(static_cast<void*>(&ioHandle), static_cast<const void*>(&iHeld), sizeof(void*));
-}
-
-/// An empty runtime handle: built from a null root pointer, which takes no reference.
-inline constexpr VORBaseUnknown* kEmpty = nullptr;
-}  // namespace VORRshDetail
-
-/// The out-parameter that a handle's Put() gives: it lends an empty slot, which converts to
-/// `Itf*&` and to `Itf**` for the operation to write into. The handle keeps its reference while
-/// the operation runs; at the end of the full expression it adopts what was written WITHOUT
-/// AddRef (the reference the operation handed over), and only then gives its former reference
-/// back. So `shader->Clone(shader.Put())` runs Clone on an object that is still held.
-template <class Handle, class Itf>
-class VORRshPutProxy {
-public:
-  /// Lends an empty slot for `ioHandle`, which keeps what it holds until the proxy ends.
-  explicit VORRshPutProxy(Handle& ioHandle) noexcept : _Handle(ioHandle) {}
-  VORRshPutProxy(const VORRshPutProxy&) = delete;
-  VORRshPutProxy& operator=(const VORRshPutProxy&) = delete;
-  /// The handle adopts what the operation wrote (null when it wrote nothing), without AddRef,
-  /// then releases its former interface.
-  ~VORRshPutProxy() { _Handle.Attach(_Received); }
-  /// The slot the operation writes into, as a reference.
-  operator Itf*&() noexcept { return _Received; }
-  /// The slot the operation writes into, as a pointer.
-  operator Itf**() noexcept { return &_Received; }
-
-private:
-  Handle& _Handle;
-  Itf* _Received = nullptr;
-};
 
 /// The identity of an object: the pointer its QueryInterface gives for CLSID_VORBaseUnknown,
 /// whose reference is given back at once. Null for null, and for an object that gives none.

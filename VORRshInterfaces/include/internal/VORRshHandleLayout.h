@@ -1,0 +1,34 @@
+/// \file
+/// The layout of the runtime's handle, through which the framework's handles read and write the
+/// pointer they hold.
+#ifndef VORRshHandleLayout_h
+#define VORRshHandleLayout_h
+
+#include "VORRshRuntimeBinding.h"
+
+#include <cstring>
+
+namespace VORRshDetail {
+/// A handle of the runtime is one pointer, the object it holds (or null); the framework's
+/// handles read and write it by that layout, never by a member name of the runtime's.
+static_assert(sizeof(VORBaseUnknown_var) == sizeof(void*),
+              "the runtime's VORBaseUnknown_var must be exactly one pointer");
+
+/// The pointer `iHandle` holds, read by its layout; no reference is taken.
+inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
+  VORBaseUnknown* held = nullptr;
+  std::memcpy(static_cast<void*>(&held), static_cast<const void*>(&iHandle), sizeof(void*));
+  return held;
+}
+
+/// Overwrites the pointer `ioHandle` holds, by its layout: no reference is taken on `iHeld` and
+/// none is given back on the former pointer (the caller accounts for both).
+inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) noexcept {
+  std::memcpy(static_cast<void*>(&ioHandle), static_cast<const void*>(&iHeld), sizeof(void*));
+}
+
+/// An empty runtime handle: built from a null root pointer, which takes no reference.
+inline constexpr VORBaseUnknown* kEmpty = nullptr;
+}  // namespace VORRshDetail
+
+#endif
