@@ -13,7 +13,12 @@
 #   StandInDevelopment  its headers and packages                  libvorruntime-dev
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "VORRshInterfaces")
-set(CPACK_PACKAGE_CONTACT "VORRshInterfaces maintainers <maintainers@vorrshinterfaces.org>")
+# Who maintains the packages a packager builds: the Debian packages' Maintainer field, their
+# copyright file's contact and their changelog's signature.
+set(VORRSH_PACKAGE_MAINTAINER "VORRshInterfaces maintainers <maintainers@vorrshinterfaces.org>"
+  CACHE STRING "Maintainer of the packages (name <address>), as Debian's Maintainer field wants it")
+set(CPACK_PACKAGE_CONTACT "${VORRSH_PACKAGE_MAINTAINER}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 # No package-wide summary of our own: each Debian package has its own, and CPack would put one
 # set here before it (it leaves its own default out).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
@@ -130,16 +135,23 @@ if(VORRSH_SYSTEM_INSTALL)
   set(vorrsh_deb_date "${weekday}, ${day_text} ${month_name} ${year} 00:00:00 +0000")
 
   set(debian_dir ${PROJECT_BINARY_DIR}/debian)
+  # The copyright file in Debian's machine-readable format: the licence's text from LICENSE, from
+  # its permission notice on, each line indented by one space and an empty one written " .".
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  string(FIND "${licence}" "Permission is hereby granted" notice_start)
+  string(SUBSTRING "${licence}" ${notice_start} -1 notice)
+  string(STRIP "${notice}" notice)
+  string(REPLACE "\n\n" "\n.\n" notice "${notice}")
+  string(REPLACE "\n" "\n " notice "${notice}")
   file(WRITE ${debian_dir}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: VORRshInterfaces
 Upstream-Contact: ${CPACK_PACKAGE_CONTACT}
 
 Files: *
-Copyright: 2026 The VORRshInterfaces maintainers
-License: LicenseRef-VORRshInterfaces
- No licence is published with VORRshInterfaces: all rights are reserved
- by its maintainers.
+Copyright: 2026 the VORRshInterfaces developers
+License: Expat
+ ${notice}
 ")
   file(WRITE ${debian_dir}/triggers "activate-noawait ldconfig\n")
   foreach(component Runtime Development Testing StandInRuntime StandInDevelopment)
@@ -163,6 +175,12 @@ License: LicenseRef-VORRshInterfaces
   endforeach()
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/triggers)
   set(CPACK_DEBIAN_STANDINRUNTIME_PACKAGE_CONTROL_EXTRA ${debian_dir}/triggers)
+endif()
+
+# The licence, beside the files of an archive (a Debian package carries it in its copyright file).
+if(NOT VORRSH_SYSTEM_INSTALL)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/VORRshInterfaces
+    COMPONENT Runtime)
 endif()
 
 # The conformance suites check a host's own build against its runtime; they are not packaged.

@@ -32,7 +32,8 @@ if compgen -G "*.zip" >/dev/null; then
   holds zip.txt "the zip" bin/VORRshItf.dll bin/VORRuntime.dll lib/libVORRshItf.dll.a \
     lib/libVORRuntime.dll.a include/VORRshInterfaces/VORRshItfVersion.h \
     include/VORRuntime/VORBaseUnknown.h lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake \
-    lib/cmake/VORRuntime/VORRuntimeConfig.cmake lib/pkgconfig/VORRshInterfaces.pc
+    lib/cmake/VORRuntime/VORRuntimeConfig.cmake lib/pkgconfig/VORRshInterfaces.pc \
+    share/doc/VORRshInterfaces/LICENSE
   lacks zip.txt "the zip" VORStandIn.h
   exit 0
 fi
@@ -41,7 +42,8 @@ if compgen -G "*.tar.gz" >/dev/null; then
   tar -tzf ./*.tar.gz >tgz.txt
   holds tgz.txt "the tar.gz" lib/libVORRshItf.so.2 lib/libVORRuntime.so.2 \
     include/VORRshInterfaces/VORRshItfVersion.h lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake \
-    lib/cmake/VORRshInterfaces/VORRshInterfacesTestingTargets.cmake lib/libVORRshTesting.a
+    lib/cmake/VORRshInterfaces/VORRshInterfacesTestingTargets.cmake lib/libVORRshTesting.a \
+    share/doc/VORRshInterfaces/LICENSE
   lacks tgz.txt "the tar.gz" VORStandIn.h
   exit 0
 fi
@@ -69,6 +71,10 @@ holds libvorruntime-dev.txt libvorruntime-dev usr/include/VORRuntime/VORBaseUnkn
   $lib/cmake/VORRuntime/VORRuntimeConfig.cmake $lib/pkgconfig/VORRuntime.pc
 lacks libvorruntime-dev.txt libvorruntime-dev "\.so\.2" "VORRshItf"
 cat ./*.txt | lacks /dev/stdin "the packages" VORStandIn.h "^usr/lib/lib"
+# The copyright file names the licence and carries its text.
+copyright=$(dpkg-deb --fsys-tarfile libvorrshitf2_*.deb | tar -xO ./usr/share/doc/libvorrshitf2/copyright)
+grep -qx "License: Expat" <<<"$copyright" && grep -qx " THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR" <<<"$copyright" \
+  || { echo "libvorrshitf2: the copyright file lacks the MIT licence" >&2; exit 1; }
 # Dependencies: the libraries' from dpkg-shlibdeps (the C++ run-time among them), the test kit's
 # on the development package and GoogleTest.
 dpkg-deb -f libvorrshitf2_*.deb Depends | grep -q "libvorruntime2 (>= .*libstdc++6" \
