@@ -3,9 +3,12 @@
 #ifndef VORIRshParameter_h
 #define VORIRshParameter_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshParameterTypes.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshParameterTypes.h"
+#  include "VORRshRuntimeBinding.h"
 
 VORRSH_DECLARE_IID(VORIRshParameter)
 
@@ -36,4 +39,5 @@ class VORRSHITF_API VORIRshParameter : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshParameter)
 
+#endif  // VORRSH_CXX17
 #endif

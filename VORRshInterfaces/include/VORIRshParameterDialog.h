@@ -3,8 +3,11 @@
 #ifndef VORIRshParameterDialog_h
 #define VORIRshParameterDialog_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 
@@ -47,4 +50,5 @@ class VORRSHITF_API VORIRshParameterDialog : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshParameterDialog)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,8 +3,11 @@
 #ifndef VORIRshParameterImmLayout_h
 #define VORIRshParameterImmLayout_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshShader;
 
@@ -74,4 +77,5 @@ class VORRSHITF_API VORIRshParameterImmLayout : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshParameterImmLayout)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,10 +3,13 @@
 #ifndef VORIRshParameterPrivate_h
 #define VORIRshParameterPrivate_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
 
-#include <cstdint>
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
+
+#  include <cstdint>
 
 class VORIRshShader;
 class VORIPLMDmtDocument;
@@ -70,4 +73,5 @@ class VORRSHITF_API VORIRshParameterPrivate : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshParameterPrivate)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORIRshParameterPublisher_h
 #define VORIRshParameterPublisher_h
 
-#include "VORRshClassPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
 
 VORRSH_DECLARE_IID(VORIRshParameterPublisher)
 
@@ -18,4 +21,5 @@ class VORRSHITF_API VORIRshParameterPublisher : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshParameterPublisher)
 
+#endif  // VORRSH_CXX17
 #endif

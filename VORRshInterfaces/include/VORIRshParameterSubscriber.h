@@ -3,8 +3,11 @@
 #ifndef VORIRshParameterSubscriber_h
 #define VORIRshParameterSubscriber_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 
@@ -26,4 +29,5 @@ class VORRSHITF_API VORIRshParameterSubscriber : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshParameterSubscriber)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,8 +3,11 @@
 #ifndef VORIRshShader_h
 #define VORIRshShader_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 
@@ -56,4 +59,5 @@ class VORRSHITF_API VORIRshShader : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShader)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORIRshShaderEditorDialog_h
 #define VORIRshShaderEditorDialog_h
 
-#include "VORRshClassPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
 
 class VORIRshShader;
 
@@ -28,4 +31,5 @@ class VORRSHITF_API VORIRshShaderEditorDialog : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderEditorDialog)
 
+#endif  // VORRSH_CXX17
 #endif

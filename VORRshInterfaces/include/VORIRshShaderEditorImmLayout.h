@@ -3,8 +3,11 @@
 #ifndef VORIRshShaderEditorImmLayout_h
 #define VORIRshShaderEditorImmLayout_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 class VORIRshShader;
@@ -35,4 +38,5 @@ class VORRSHITF_API VORIRshShaderEditorImmLayout : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderEditorImmLayout)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,9 +3,12 @@
 #ifndef VORIRshShaderFactory_h
 #define VORIRshShaderFactory_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshParameterTypes.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshParameterTypes.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshParameter;
 class VORIRshShader;
@@ -45,4 +48,5 @@ class VORRSHITF_API VORIRshShaderFactory : public VORBaseUnknown {
   virtual HRESULT CloneShader(const VORIRshShader& iSource, VORIRshShader*& oShader) = 0;
 };
 
+#endif  // VORRSH_CXX17
 #endif

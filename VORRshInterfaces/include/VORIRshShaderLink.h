@@ -3,7 +3,10 @@
 #ifndef VORIRshShaderLink_h
 #define VORIRshShaderLink_h
 
-#include "VORRshClassPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
 
 class VORIRshParameter;
 class VORIRshShader;
@@ -22,4 +25,5 @@ class VORRSHITF_API VORIRshShaderLink : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderLink)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORIRshShaderPrivate_h
 #define VORIRshShaderPrivate_h
 
-#include "VORRshClassPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
 
 class VORIPLMDmtDocument;
 
@@ -30,4 +33,5 @@ class VORRSHITF_API VORIRshShaderPrivate : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderPrivate)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORIRshShaderPublisher_h
 #define VORIRshShaderPublisher_h
 
-#include "VORRshClassPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
 
 VORRSH_DECLARE_IID(VORIRshShaderPublisher)
 
@@ -18,4 +21,5 @@ class VORRSHITF_API VORIRshShaderPublisher : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderPublisher)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,8 +3,11 @@
 #ifndef VORIRshShaderResources_h
 #define VORIRshShaderResources_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 VORRSH_DECLARE_IID(VORIRshShaderResources)
 
@@ -19,4 +22,5 @@ class VORRSHITF_API VORIRshShaderResources : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderResources)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,8 +3,11 @@
 #ifndef VORIRshShaderSubscriber_h
 #define VORIRshShaderSubscriber_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshShader;
 
@@ -26,4 +29,5 @@ class VORRSHITF_API VORIRshShaderSubscriber : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderSubscriber)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,8 +3,11 @@
 #ifndef VORIRshShaderSupport_h
 #define VORIRshShaderSupport_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 class VORIRshShader;
 
@@ -26,4 +29,5 @@ class VORRSHITF_API VORIRshShaderSupport : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshShaderSupport)
 
+#endif  // VORRSH_CXX17
 #endif

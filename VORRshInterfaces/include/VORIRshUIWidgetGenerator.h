@@ -3,7 +3,10 @@
 #ifndef VORIRshUIWidgetGenerator_h
 #define VORIRshUIWidgetGenerator_h
 
-#include "VORRshClassPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshClassPattern.h"
 
 class VORIRshParameter;
 class VORIRshParameterDialog;
@@ -35,4 +38,5 @@ class VORRSHITF_API VORIRshUIWidgetGenerator : public VORBaseUnknown {
 
 VORRSH_DECLARE_HANDLE(VORIRshUIWidgetGenerator)
 
+#endif  // VORRSH_CXX17
 #endif

@@ -31,17 +31,22 @@
 #ifndef VORRshClassPattern_h
 #define VORRshClassPattern_h
 
-#include "VORRshItfExport.h"
-#include "VORRshRuntimeBinding.h"
-#include "internal/VORRshDescriptorSlot.h"
-#include "internal/VORRshHandleLayout.h"
-#include "internal/VORRshInlineExport.h"
-#include "internal/VORRshPutProxy.h"
+// In an older language mode the patterns below are defined but nothing is declared: no file can
+// use them there, and the check gives its one message.
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+#  include "VORRshItfExport.h"
+#  include "VORRshRuntimeBinding.h"
+#  include "internal/VORRshDescriptorSlot.h"
+#  include "internal/VORRshHandleLayout.h"
+#  include "internal/VORRshInlineExport.h"
+#  include "internal/VORRshPutProxy.h"
 
-#include <cstddef>
-#include <functional>
-#include <type_traits>
-#include <utility>
+#  include <cstddef>
+#  include <functional>
+#  include <type_traits>
+#  include <utility>
+#endif
 
 /// Declares the exported identifier of an interface.
 #define VORRSH_DECLARE_IID(Itf)                                                            \
@@ -85,6 +90,7 @@ private:                                                                        
                                                                                                \
 public:
 
+#if VORRSH_CXX17
 /// The identity of an object: the pointer its QueryInterface gives for CLSID_VORBaseUnknown,
 /// whose reference is given back at once. Null for null, and for an object that gives none.
 /// Meaningful only while the object is kept alive by another reference.
@@ -104,6 +110,7 @@ template <class Left, class Right>
 bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
   return VORRshIdentityOf(iLeft.Get()) == VORRshIdentityOf(iRight.Get());
 }
+#endif  // VORRSH_CXX17
 
 /// The counted handle of an interface: empty, or holding one reference on an object's
 /// implementation of the interface. Handles compare with ==, hash (std::hash) and order

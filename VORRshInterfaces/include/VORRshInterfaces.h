@@ -4,10 +4,8 @@
 #ifndef VORRshInterfaces_h
 #define VORRshInterfaces_h
 
-// The headers are C++17: say so once, and read nothing further, in an older language mode.
-#if (defined(_MSVC_LANG) && _MSVC_LANG < 201703L) || (!defined(_MSVC_LANG) && __cplusplus < 201703L)
-#  error "VORRshInterfaces needs C++17 or later (-std=c++17, /std:c++17; CMake: cxx_std_17)"
-#else
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
 
 // Interfaces and their handles.
 #  include "VORIRshParameter.h"
@@ -65,6 +63,6 @@
 #  include "VORRshItfVersion.h"
 #  include "VORRshParameterTypes.h"
 
-#endif  // C++17
+#endif  // VORRSH_CXX17
 
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationConnectedParameterChanged_h
 #define VORRshModelNotificationConnectedParameterChanged_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 class VORIRshParameter;
 
@@ -47,4 +50,5 @@ private:
   const VORNotification* _Notification;
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterBoolean1Changed_h
 #define VORRshModelNotificationParameterBoolean1Changed_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 /// Tells subscribers that a parameter's boolean value changed: it carries the previous and the next
 /// value.
@@ -12,4 +15,5 @@ class VORRSHITF_API VORRshModelNotificationParameterBoolean1Changed : public VOR
   VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterBoolean1Changed, bool, 1)
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterConnectionChanged_h
 #define VORRshModelNotificationParameterConnectionChanged_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 class VORIRshShader;
 
@@ -15,4 +18,5 @@ class VORRSHITF_API VORRshModelNotificationParameterConnectionChanged : public V
                                         VORIRshShader)
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterIntegral1Changed_h
 #define VORRshModelNotificationParameterIntegral1Changed_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 /// Tells subscribers that a parameter's integer value changed: it carries the previous and the next
 /// value.
@@ -12,4 +15,5 @@ class VORRSHITF_API VORRshModelNotificationParameterIntegral1Changed : public VO
   VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterIntegral1Changed, int, 1)
 };
 
+#endif  // VORRSH_CXX17
 #endif

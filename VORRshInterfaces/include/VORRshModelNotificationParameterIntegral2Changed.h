@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterIntegral2Changed_h
 #define VORRshModelNotificationParameterIntegral2Changed_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 /// Tells subscribers that a parameter's two-component integer value changed: it carries the
 /// previous and the next value, components X and Y.
@@ -12,4 +15,5 @@ class VORRSHITF_API VORRshModelNotificationParameterIntegral2Changed : public VO
   VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterIntegral2Changed, int, 2)
 };
 
+#endif  // VORRSH_CXX17
 #endif

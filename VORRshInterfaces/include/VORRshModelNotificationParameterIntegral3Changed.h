@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterIntegral3Changed_h
 #define VORRshModelNotificationParameterIntegral3Changed_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 /// Tells subscribers that a parameter's three-component integer value changed: it carries the
 /// previous and the next value, components X, Y and Z.
@@ -12,4 +15,5 @@ class VORRSHITF_API VORRshModelNotificationParameterIntegral3Changed : public VO
   VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterIntegral3Changed, int, 3)
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterIntegral4Changed_h
 #define VORRshModelNotificationParameterIntegral4Changed_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 /// Tells subscribers that a parameter's four-component integer value changed: it carries the
 /// previous and the next value, components X, Y, Z and W.
@@ -12,4 +15,5 @@ class VORRSHITF_API VORRshModelNotificationParameterIntegral4Changed : public VO
   VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterIntegral4Changed, int, 4)
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterPLMDocumentChanged_h
 #define VORRshModelNotificationParameterPLMDocumentChanged_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 class VORIPLMDmtDocument;
 
@@ -15,4 +18,5 @@ class VORRSHITF_API VORRshModelNotificationParameterPLMDocumentChanged : public 
                                         VORIPLMDmtDocument)
 };
 
+#endif  // VORRSH_CXX17
 #endif

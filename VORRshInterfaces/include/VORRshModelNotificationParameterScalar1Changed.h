@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterScalar1Changed_h
 #define VORRshModelNotificationParameterScalar1Changed_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 /// Tells subscribers that a parameter's floating-point value changed: it carries the previous and
 /// the next value, bit for bit.
@@ -12,4 +15,5 @@ class VORRSHITF_API VORRshModelNotificationParameterScalar1Changed : public VORN
   VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterScalar1Changed, float, 1)
 };
 
+#endif  // VORRSH_CXX17
 #endif

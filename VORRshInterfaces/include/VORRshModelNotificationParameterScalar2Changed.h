@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterScalar2Changed_h
 #define VORRshModelNotificationParameterScalar2Changed_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 /// Tells subscribers that a parameter's two-component floating-point value changed: it carries the
 /// previous and the next value, components X and Y, bit for bit.
@@ -12,4 +15,5 @@ class VORRSHITF_API VORRshModelNotificationParameterScalar2Changed : public VORN
   VORRSH_DECLARE_VALUE_NOTIFICATION(VORRshModelNotificationParameterScalar2Changed, float, 2)
 };
 
+#endif  // VORRSH_CXX17
 #endif

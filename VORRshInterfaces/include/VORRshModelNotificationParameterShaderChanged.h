@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationParameterShaderChanged_h
 #define VORRshModelNotificationParameterShaderChanged_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 class VORIRshShader;
 
@@ -37,4 +40,5 @@ private:
   VORNotification* _Notification;
 };
 
+#endif  // VORRSH_CXX17
 #endif

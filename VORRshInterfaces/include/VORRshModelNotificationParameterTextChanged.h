@@ -3,8 +3,11 @@
 #ifndef VORRshModelNotificationParameterTextChanged_h
 #define VORRshModelNotificationParameterTextChanged_h
 
-#include "VORRshNotificationPattern.h"
-#include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
+#  include "VORRshRuntimeBinding.h"
 
 /// Tells subscribers that a parameter's text value changed: it carries the previous and the next
 /// value; it holds its own copies of the two texts.
@@ -14,4 +17,5 @@ class VORRSHITF_API VORRshModelNotificationParameterTextChanged : public VORNoti
                                     1)
 };
 
+#endif  // VORRSH_CXX17
 #endif

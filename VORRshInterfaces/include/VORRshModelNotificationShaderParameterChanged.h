@@ -3,7 +3,10 @@
 #ifndef VORRshModelNotificationShaderParameterChanged_h
 #define VORRshModelNotificationShaderParameterChanged_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 class VORIRshParameter;
 
@@ -39,4 +42,5 @@ private:
   VORNotification* _Notification;
 };
 
+#endif  // VORRSH_CXX17
 #endif

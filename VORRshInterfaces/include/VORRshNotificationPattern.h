@@ -26,8 +26,12 @@
 #ifndef VORRshNotificationPattern_h
 #define VORRshNotificationPattern_h
 
-#include "VORRshClassPattern.h"
-#include "VORRshRuntimeBinding.h"
+// In an older language mode the patterns below are defined but nothing is declared.
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+#  include "VORRshClassPattern.h"
+#  include "VORRshRuntimeBinding.h"
+#endif
 
 /// The fields of a value with 1 to 4 components of type `T`: F(C, T, Name) for each field, `First`
 /// for the first one and `More` for the others, where `C` is passed through unchanged (the

@@ -3,18 +3,21 @@
 #ifndef VORRshParameterPublisherEvents_h
 #define VORRshParameterPublisherEvents_h
 
-#include "VORIRshParameterPublisher.h"
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORIRshParameterPublisher.h"
+#  include "VORRshNotificationPattern.h"
 
 /// The events of VORRshParameterPublisherEvents, in order: E(EventsClass, Event).
-#define VORRSH_PARAMETER_PUBLISHER_EVENTS(E)                                 \
-  E(VORRshParameterPublisherEvents, RIDOVODUVOZIZ_USAGE_UPDATED)             \
-  E(VORRshParameterPublisherEvents, VALUE_UPDATED)                           \
-  E(VORRshParameterPublisherEvents, CONNECTION_UPDATED)                      \
-  E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_VALUE_UPDATED)      \
-  E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_CONNECTION_UPDATED) \
-  E(VORRshParameterPublisherEvents, FORWARD_PARAMETER_VALUE_UPDATED)         \
-  E(VORRshParameterPublisherEvents, FORWARD_PARAMETER_CONNECTION_UPDATED)
+#  define VORRSH_PARAMETER_PUBLISHER_EVENTS(E)                                 \
+    E(VORRshParameterPublisherEvents, RIDOVODUVOZIZ_USAGE_UPDATED)             \
+    E(VORRshParameterPublisherEvents, VALUE_UPDATED)                           \
+    E(VORRshParameterPublisherEvents, CONNECTION_UPDATED)                      \
+    E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_VALUE_UPDATED)      \
+    E(VORRshParameterPublisherEvents, CONNECTION_PARAMETER_CONNECTION_UPDATED) \
+    E(VORRshParameterPublisherEvents, FORWARD_PARAMETER_VALUE_UPDATED)         \
+    E(VORRshParameterPublisherEvents, FORWARD_PARAMETER_CONNECTION_UPDATED)
 
 /// The names of the events a parameter publisher raises, under which subscribers register
 /// their callbacks on the publisher's event object. Each event operation returns
@@ -37,4 +40,5 @@ public:
   VORRshParameterPublisherEvents& operator=(VORRshParameterPublisherEvents&& iOther);
 };
 
+#endif  // VORRSH_CXX17
 #endif

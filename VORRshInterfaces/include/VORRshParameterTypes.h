@@ -3,7 +3,10 @@
 #ifndef VORRshParameterTypes_h
 #define VORRshParameterTypes_h
 
-#include <cstdint>
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include <cstdint>
 
 /// What kind of value a shader parameter holds.
 enum VORRshParameterValueType : std::int32_t {
@@ -42,4 +45,5 @@ enum VORRshParameterUIHint : std::int32_t {
   VORRshHintHidden = 8,  ///< not shown
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,12 +3,15 @@
 #ifndef VORRshReaderParameterCollectionByName_h
 #define VORRshReaderParameterCollectionByName_h
 
-#include "VORIRshParameter.h"
-#include "VORIRshShader.h"
-#include "VORRshItfExport.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
 
-#include <map>
-#include <string>
+#  include "VORIRshParameter.h"
+#  include "VORIRshShader.h"
+#  include "VORRshItfExport.h"
+
+#  include <map>
+#  include <string>
 
 /// A shader's parameters by name. The key holds the name's bytes up to its first NUL; keys are
 /// ordered byte by byte as unsigned values, a name before every longer one that begins with it.
@@ -47,4 +50,5 @@ public:
   [[nodiscard]] VORIRshParameter_var operator()(const Table& iTable, const char* const iName) const;
 };
 
+#endif  // VORRSH_CXX17
 #endif

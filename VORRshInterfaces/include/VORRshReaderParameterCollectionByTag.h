@@ -3,13 +3,16 @@
 #ifndef VORRshReaderParameterCollectionByTag_h
 #define VORRshReaderParameterCollectionByTag_h
 
-#include "VORIRshParameter.h"
-#include "VORIRshParameterPrivate.h"
-#include "VORIRshShader.h"
-#include "VORRshItfExport.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
 
-#include <map>
-#include <vector>
+#  include "VORIRshParameter.h"
+#  include "VORIRshParameterPrivate.h"
+#  include "VORIRshShader.h"
+#  include "VORRshItfExport.h"
+
+#  include <map>
+#  include <vector>
 
 /// A shader's parameters by tag, ascending by the tag's signed value. A parameter stands once
 /// under each tag it reported, twice when it reported a tag twice; within a tag, entries keep the
@@ -77,4 +80,5 @@ public:
   [[nodiscard]] VORIRshParameter_var unique(const Table& iTable, const Tag& iTag) const;
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,15 +3,18 @@
 #ifndef VORRshShaderPublisherEvents_h
 #define VORRshShaderPublisherEvents_h
 
-#include "VORIRshShaderPublisher.h"
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORIRshShaderPublisher.h"
+#  include "VORRshNotificationPattern.h"
 
 /// The events of VORRshShaderPublisherEvents, in order: E(EventsClass, Event).
-#define VORRSH_SHADER_PUBLISHER_EVENTS(E)                           \
-  E(VORRshShaderPublisherEvents, PARAMETER_VALUE_UPDATED)           \
-  E(VORRshShaderPublisherEvents, PARAMETER_CONNECTION_UPDATED)      \
-  E(VORRshShaderPublisherEvents, FORWARDED_PARAMETER_VALUE_UPDATED) \
-  E(VORRshShaderPublisherEvents, FORWARDED_PARAMETER_CONNECTION_UPDATED)
+#  define VORRSH_SHADER_PUBLISHER_EVENTS(E)                           \
+    E(VORRshShaderPublisherEvents, PARAMETER_VALUE_UPDATED)           \
+    E(VORRshShaderPublisherEvents, PARAMETER_CONNECTION_UPDATED)      \
+    E(VORRshShaderPublisherEvents, FORWARDED_PARAMETER_VALUE_UPDATED) \
+    E(VORRshShaderPublisherEvents, FORWARDED_PARAMETER_CONNECTION_UPDATED)
 
 /// The names of the events a shader publisher raises, under which subscribers register their
 /// callbacks on the publisher's event object. Each event operation returns
@@ -34,4 +37,5 @@ public:
   VORRshShaderPublisherEvents& operator=(VORRshShaderPublisherEvents&& iOther);
 };
 
+#endif  // VORRSH_CXX17
 #endif

@@ -3,7 +3,10 @@
 #ifndef VORRshUINotificationForwardedRenderRequest_h
 #define VORRshUINotificationForwardedRenderRequest_h
 
-#include "VORRshNotificationPattern.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshNotificationPattern.h"
 
 class VORIAlgSubstanceGraphInput;
 
@@ -35,4 +38,5 @@ private:
   const VORIAlgSubstanceGraphInput& _GraphInput;
 };
 
+#endif  // VORRSH_CXX17
 #endif

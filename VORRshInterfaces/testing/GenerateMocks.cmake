@@ -87,12 +87,16 @@ ${name_matches}    return name;
 #ifndef VORTestKitMocks_h
 #define VORTestKitMocks_h
 
-#include \"VORTestKitMock.h\"
+#include \"internal/VORRshCxx17.h\"
+#if VORRSH_CXX17
+
+#  include \"VORTestKitMock.h\"
 
 namespace vortest {
 ${body}
 }  // namespace vortest
 
+#endif  // VORRSH_CXX17
 #endif
 ")
   file(CONFIGURE OUTPUT ${output} CONTENT "${content}" @ONLY)
@@ -104,9 +108,12 @@ ${body}
 #ifndef VORTestKitOperations_h
 #define VORTestKitOperations_h
 
-#include \"VORRshInterfaces.h\"
+#include \"internal/VORRshCxx17.h\"
+#if VORRSH_CXX17
 
-#include <type_traits>
+#  include \"VORRshInterfaces.h\"
+
+#  include <type_traits>
 
 namespace vortest {
 
@@ -128,6 +135,7 @@ ${all_names}};
 
 }  // namespace vortest
 
+#endif  // VORRSH_CXX17
 #endif
 ")
   get_filename_component(output_dir ${output} DIRECTORY)

@@ -1,12 +1,14 @@
-# Compiles HEADER as C++14 and C++11 with COMPILER and the include folder(s) INCLUDES: each compile
-# must fail with exactly one error, the one that names C++17.
+# Compiles HEADER as C++14 and C++11 with COMPILER and the include folders INCLUDES (separated by
+# "|"): each compile must fail with exactly one error, the one that names C++17.
+string(REPLACE "|" ";" INCLUDES "${INCLUDES}")
+get_filename_component(stem ${HEADER} NAME_WE)
 foreach(standard 14 11)
   set(flags -std=c++${standard} -fsyntax-only -x c++)
   foreach(folder IN LISTS INCLUDES)
     list(APPEND flags -I${folder})
   endforeach()
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/older-standard.cpp "#include \"${HEADER}\"\n")
-  execute_process(COMMAND ${COMPILER} ${flags} ${CMAKE_CURRENT_BINARY_DIR}/older-standard.cpp
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/older-standard-${stem}.cpp "#include \"${HEADER}\"\n")
+  execute_process(COMMAND ${COMPILER} ${flags} ${CMAKE_CURRENT_BINARY_DIR}/older-standard-${stem}.cpp
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(result EQUAL 0)
     message(FATAL_ERROR "C++${standard}: ${HEADER} compiled")

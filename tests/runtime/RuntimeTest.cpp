@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <ios>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -206,6 +208,23 @@ TEST(BaseUnknown, AnswersItsIdentityIUnknownAndIDispatchWithItself) {
 TEST(FatalErrorDeathTest, ReportsMessageSourceAndLineThenEnds) {
   EXPECT_DEATH(VORFatalError("AssertionFailed:probe", nullptr, nullptr, nullptr, "some\\unit", 11),
                "VORFatalError: AssertionFailed:probe at some\\\\unit, line 11");
+}
+
+// SUCCEEDED and FAILED test a result code's sign, whatever integer type carries it (an unsigned
+// 0x80004005 is the failure E_FAIL), as Windows' own do.
+TEST(ResultCodes, SucceededAndFailedTestTheSignOnly) {
+  struct Case {
+    long long code;
+    bool succeeded;
+  };
+  const Case cases[] = {{S_OK, true},          {S_FALSE, true},        {0x7FFFFFFF, true},
+                        {E_FAIL, false},       {E_NOINTERFACE, false}, {E_ABORT, false},
+                        {E_UNEXPECTED, false}, {0x80004005u, false},   {-1, false}};
+  for (const Case& c : cases) {
+    const auto code = static_cast<std::uint32_t>(c.code);
+    EXPECT_EQ(SUCCEEDED(code), c.succeeded) << std::hex << code;
+    EXPECT_EQ(FAILED(code), !c.succeeded) << std::hex << code;
+  }
 }
 
 }  // namespace

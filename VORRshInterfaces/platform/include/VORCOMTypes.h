@@ -112,6 +112,13 @@ protected:
 #  define E_FAIL ((HRESULT)0x80004005)         ///< failure, unspecified
 #  define E_INVALIDARG ((HRESULT)0x80070057)   ///< failure: an argument is invalid
 #  define E_OUTOFMEMORY ((HRESULT)0x8007000E)  ///< failure: no memory
+#  define E_ABORT ((HRESULT)0x80004004)        ///< failure: the operation was aborted
+#  define E_UNEXPECTED ((HRESULT)0x8000FFFF)   ///< failure: unexpected, catastrophic
+
+/// True when the result code `hr` is a success (not negative), whatever integer type holds it.
+#  define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+/// True when the result code `hr` is a failure (negative), whatever integer type holds it.
+#  define FAILED(hr) (((HRESULT)(hr)) < 0)
 
 #endif
 

@@ -10,17 +10,20 @@
 #ifndef VORTestKit_h
 #define VORTestKit_h
 
-#include "VORRshInterfaces.h"
-#include "VORTestKitImplements.h"
-#include "VORTestKitOperations.h"
-#include "VORTestKitUnimplemented.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
+#  include "VORRshInterfaces.h"
+#  include "VORTestKitImplements.h"
+#  include "VORTestKitOperations.h"
+#  include "VORTestKitUnimplemented.h"
+
+#  include <functional>
+#  include <memory>
+#  include <string>
+#  include <string_view>
+#  include <utility>
+#  include <vector>
 
 namespace vortest {
 
@@ -533,4 +536,5 @@ std::unique_ptr<FakeObject> MakeShader(const std::vector<FakeObject*>& iParamete
 
 }  // namespace vortest
 
+#endif  // VORRSH_CXX17
 #endif

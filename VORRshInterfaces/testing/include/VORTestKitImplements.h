@@ -5,7 +5,10 @@
 #ifndef VORTestKitImplements_h
 #define VORTestKitImplements_h
 
-#include "VORRshInterfaces.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORRshInterfaces.h"
 
 namespace vortest {
 
@@ -58,4 +61,5 @@ private:
 
 }  // namespace vortest
 
+#endif  // VORRSH_CXX17
 #endif

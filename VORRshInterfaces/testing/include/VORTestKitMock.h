@@ -4,14 +4,17 @@
 #ifndef VORTestKitMock_h
 #define VORTestKitMock_h
 
-#include "VORRshInterfaces.h"
-#include "VORTestKitImplements.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
 
-#include <gmock/gmock.h>
+#  include "VORRshInterfaces.h"
+#  include "VORTestKitImplements.h"
 
-#include <memory>
-#include <string>
-#include <vector>
+#  include <gmock/gmock.h>
+
+#  include <memory>
+#  include <string>
+#  include <vector>
 
 namespace vortest {
 
@@ -110,4 +113,5 @@ inline auto ReturnName(std::string iName) {
 
 }  // namespace vortest
 
+#endif  // VORRSH_CXX17
 #endif

@@ -4,9 +4,12 @@
 #ifndef VORTestKitUnimplemented_h
 #define VORTestKitUnimplemented_h
 
-#include "VORIRshParameter.h"
-#include "VORIRshParameterPrivate.h"
-#include "VORIRshShader.h"
+#include "internal/VORRshCxx17.h"
+#if VORRSH_CXX17
+
+#  include "VORIRshParameter.h"
+#  include "VORIRshParameterPrivate.h"
+#  include "VORIRshShader.h"
 
 namespace vortest {
 
@@ -75,4 +78,5 @@ public:
 
 }  // namespace vortest
 
+#endif  // VORRSH_CXX17
 #endif
