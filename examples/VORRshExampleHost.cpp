@@ -10,6 +10,7 @@
 // Usage: VORRshExampleHost [path of the library [path of the sample module]]
 // Without paths, each is looked for beside the program and in ../lib.
 #if defined(VORRSH_EXAMPLE_STANDIN_INSPECTION)
+#  include "VORRshRuntimeBinding.h"
 #  include "VORStandIn.h"
 
 #  include <set>
@@ -117,7 +118,7 @@ void PrintDictionary() {
     const bool byRecord = entry.Source == VORStandIn::FilingSource::FillDictionary;
     std::printf("  %-3d %-30s %-40s %-18s %s\n", ++index, entry.ClassName.c_str(),
                 VORStandIn::FormatGUID(entry.ClassId).c_str(),
-                entry.MetaObject ? entry.MetaObject->GetFWname() : "",
+                entry.MetaObject ? VORRshRuntime::FrameworkNameOf(entry.MetaObject) : "",
                 byRecord ? "registration record" : "AddDictionary");
   }
   std::set<std::string> classes;

@@ -4,6 +4,7 @@
 // calls its two entries, VORRshSampleModuleShowInterfaces and VORRshSampleModuleRun.
 #include "VORRshInterfaceTable.h"
 #include "VORRshInterfaces.h"
+#include "VORRshKitBinding.h"
 
 #include <algorithm>
 #include <cstdio>

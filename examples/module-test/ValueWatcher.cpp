@@ -1,5 +1,7 @@
 #include "ValueWatcher.h"
 
+#include "VORRshKitBinding.h"
+
 namespace {
 // The runtime's callback: hands the notification to the watcher given as data.
 void OnValueEvent(VORBaseUnknown*, const char*, VORNotification* iNotification, void* iWatcher) {
@@ -20,8 +22,8 @@ HRESULT ValueWatcher::Watch(const VORIRshParameterPublisher_var& iPublisher) {
   if (iPublisher == nullptr) return E_POINTER;
   StopWatching();
   _Publisher = iPublisher;
-  AddSubscriberCallback(this, _Publisher->GetEventPublisher(),
-                        VORRshParameterPublisherEvents::VALUE_UPDATED(), &OnValueEvent, this);
+  VORRshRuntime::Subscribe(this, _Publisher->GetEventPublisher(),
+                           VORRshParameterPublisherEvents::VALUE_UPDATED(), &OnValueEvent, this);
   return S_OK;
 }
 

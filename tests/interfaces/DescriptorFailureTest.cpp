@@ -86,7 +86,7 @@ TEST(InterfaceFirstRequest, FailsAtEveryAllocationInTheOrderMakeStoreFileName) {
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(slot, got);
     EXPECT_EQ(ReachedBy(slot, name), Reached::Whole);
-    EXPECT_TRUE(VORIsEqualGUID(got->GetClassId(), gProbeId));
+    EXPECT_TRUE(VORRshRuntime::IsEqualId(got->GetClassId(), gProbeId));
     EXPECT_EQ(FilingsOf(name), 1);
     break;
   }

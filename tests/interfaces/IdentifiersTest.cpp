@@ -19,7 +19,7 @@ TEST_P(IdentifiedInterface, ClassIdAndClassNameComeFromTheDescriptor) {
   const ExpectedInterface& itf = GetParam();
   // The descriptor holds the exported identifier's value, in a copy of the runtime's own that
   // outlives the library's image.
-  EXPECT_TRUE(VORIsEqualGUID(itf.ClassId(), *itf.Id));
+  EXPECT_TRUE(VORRshRuntime::IsEqualId(itf.ClassId(), *itf.Id));
   EXPECT_NE(&itf.ClassId(), itf.Id);
   EXPECT_STREQ(itf.ClassName(), itf.Name);
   VORMetaClass* meta = itf.MetaObject();

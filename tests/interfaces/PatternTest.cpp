@@ -31,7 +31,7 @@ TEST(InterfaceDescriptor, FailedAllocationLeavesTheSlotEmptyAndTheNextCallRetrie
   VORMetaClass* created = VORRshDetail::InterfaceMetaObject(slot, gProbeId, "VORIRshProbeFailing");
   ASSERT_NE(created, nullptr);
   EXPECT_EQ(slot, created);
-  EXPECT_TRUE(VORIsEqualGUID(created->GetClassId(), gProbeId));
+  EXPECT_TRUE(VORRshRuntime::IsEqualId(created->GetClassId(), gProbeId));
   EXPECT_STREQ(created->GetFWname(), "VORRshInterfaces");
   EXPECT_EQ(FilingsOf("VORIRshProbeFailing"), 1u);
 }

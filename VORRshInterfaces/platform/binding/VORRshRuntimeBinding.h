@@ -19,7 +19,10 @@
 /// - the runtime's header files: VORCOMTypes.h, VORBaseUnknown.h, VORMetaClass.h,
 ///   VORNotification.h, VORCollections.h, VORString.h, VORFatalError.h;
 /// - the headers of the two other frameworks' interfaces: VORIPLMDmtDocument.h,
-///   VORIAlgSubstanceGraphInput.h;
+///   VORIAlgSubstanceGraphInput.h (a host without those frameworks declares each one as a class
+///   over the root with nothing of its own, `class VORIPLMDmtDocument : public VORBaseUnknown {};`,
+///   as these headers do: the framework passes them only as pointers and references, and its
+///   suites make such objects);
 /// - a descriptor's identifier and name (ClassIdOf, ClassNameOf): `VORMetaClass::GetClassId()`,
 ///   `VORMetaClass::GetName()`;
 /// - a descriptor's framework name, read back (FrameworkNameOf): `VORMetaClass::GetFWname()`;
@@ -27,9 +30,11 @@
 ///   kImplementationClass): the `ENUMTypeOfClass` values 8 and 1;
 /// - the comparison a raw pointer collection sorts and compares with (RawCompare):
 ///   `int (*)(const void*, const void*)`;
-/// - identifier equality (IsEqualId): the sixteen bytes compared;
-/// - for the test kit and the sample module, in a section of its own below: text into a
-///   VORString, an int collection from ints, subscribing, raising and listing events.
+/// - identifier equality (IsEqualId): the sixteen bytes compared.
+///
+/// The test kit, the suites and the example modules need a few operations more, which the
+/// contract lacks; they are in a header of their own, VORRshKitBinding.h, which no public header
+/// includes.
 #ifndef VORRshRuntimeBinding_h
 #define VORRshRuntimeBinding_h
 
@@ -81,70 +86,6 @@ using RawCompare = int (*)(const void*, const void*);
 /// True when two identifiers are equal.
 inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
   return std::memcmp(&iLeft, &iRight, sizeof(GUID)) == 0;
-}
-
-}  // namespace VORRshRuntime
-
-// ----------------------------------------------------------------------------------------------
-// What the test kit needs of the runtime
-//
-// The test kit (VORRshInterfaces/testing) writes the text its fake parameters give, builds the
-// tag collections they return, and stands in for a publisher's event object: it raises events
-// on it and lists what was subscribed there; the example host's sample module makes its names
-// and tags with the first two. Nothing of the library uses these. This copy's
-// choice: the stand-in's VORString(const char*, int), VORRawCollint(const int*, int),
-// AddSubscriberCallback, DispatchEvent and ForEachSubscriberCallback.
-// ----------------------------------------------------------------------------------------------
-#include <string>
-#include <vector>
-
-namespace VORRshRuntime {
-
-/// Makes `oText` hold the `iLength` bytes at `iBytes`, NUL bytes included.
-inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
-  oText = VORString(iBytes, iLength);
-}
-
-/// A collection holding the `iCount` ints at `iValues`, in order, at positions 1 to `iCount`.
-inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) { return {iValues, iCount}; }
-
-/// A subscriber's callback as the runtime calls it: publisher, event name, notification, data.
-using SubscriberCallback = VORSubscriberCallback;
-
-/// Registers `iCallback` of `iSubscriber`, with `iData`, for the event `iEventName` raised on
-/// `iPublisher`, as a subscriber does. No reference is taken.
-inline void Subscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
-                      const char* iEventName, SubscriberCallback iCallback, void* iData) {
-  AddSubscriberCallback(iSubscriber, iPublisher, iEventName, iCallback, iData);
-}
-
-/// Raises the event `iEventName` on `iPublisher` with `iNotification`, as the runtime does:
-/// calls the callbacks registered there for it; returns how many were called.
-inline int Dispatch(VORBaseUnknown* iPublisher, const char* iEventName,
-                    VORNotification* iNotification) {
-  return DispatchEvent(iPublisher, iEventName, iNotification);
-}
-
-/// One callback registered on a publisher.
-struct Subscription {
-  VORBaseUnknown* Subscriber;   ///< who registered it
-  std::string EventName;        ///< the event it is called for
-  SubscriberCallback Callback;  ///< what is called
-  void* Data;                   ///< what the callback is given besides
-};
-
-/// The callbacks registered on `iPublisher`, in registration order. No reference changes.
-inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
-  std::vector<Subscription> result;
-  ForEachSubscriberCallback(
-      iPublisher,
-      [](void* iContext, VORBaseUnknown* iSubscriber, const char* iEventName,
-         SubscriberCallback iCallback, void* iData) {
-        static_cast<std::vector<Subscription>*>(iContext)->push_back(
-            {iSubscriber, iEventName ? iEventName : "", iCallback, iData});
-      },
-      &result);
-  return result;
 }
 
 }  // namespace VORRshRuntime

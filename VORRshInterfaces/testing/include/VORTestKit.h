@@ -14,6 +14,7 @@
 #if VORRSH_CXX17
 
 #  include "VORRshInterfaces.h"
+#  include "VORRshKitBinding.h"
 #  include "VORTestKitImplements.h"
 #  include "VORTestKitOperations.h"
 #  include "VORTestKitUnimplemented.h"

@@ -8,6 +8,7 @@
 #if VORRSH_CXX17
 
 #  include "VORRshInterfaces.h"
+#  include "VORRshKitBinding.h"
 #  include "VORTestKitImplements.h"
 
 #  include <gmock/gmock.h>

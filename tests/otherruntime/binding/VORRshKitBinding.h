@@ -1,0 +1,67 @@
+/// \file
+/// What the framework's test kit and example modules need of the object-model library
+/// VORObjectModel beyond the contract: text from bytes, int collections from arrays, and a
+/// publisher's event object (subscribing, raising, listing what is subscribed).
+#ifndef VORRshKitBinding_h
+#define VORRshKitBinding_h
+
+#include "VORRshRuntimeBinding.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace VORRshRuntime {
+
+/// Makes `oText` hold the `iLength` bytes at `iBytes`.
+inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
+  oText = VORString(iBytes, static_cast<std::size_t>(iLength));
+}
+
+/// A collection holding the `iCount` ints at `iValues`, in order.
+inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) {
+  VORRawCollint collection;
+  for (int i = 0; i < iCount; ++i) collection.Append(iValues[i]);
+  return collection;
+}
+
+/// A subscriber's callback.
+using SubscriberCallback = VOROMCallback;
+
+/// Registers a subscriber's callback for an event raised on a publisher.
+inline void Subscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
+                      const char* iEventName, SubscriberCallback iCallback, void* iData) {
+  VOROMSubscribe(iSubscriber, iPublisher, iEventName, iCallback, iData);
+}
+
+/// Raises an event on a publisher; returns how many callbacks were called.
+inline int Dispatch(VORBaseUnknown* iPublisher, const char* iEventName,
+                    VORNotification* iNotification) {
+  return VOROMPublish(iPublisher, iEventName, iNotification);
+}
+
+/// One callback registered on a publisher.
+struct Subscription {
+  VORBaseUnknown* Subscriber;   ///< who registered it
+  std::string EventName;        ///< the event it is called for
+  SubscriberCallback Callback;  ///< what is called
+  void* Data;                   ///< what the callback is given besides
+};
+
+/// The callbacks registered on a publisher, in registration order.
+inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
+  std::vector<Subscription> result;
+  VOROMForEachSubscription(
+      iPublisher,
+      [](void* iContext, VORBaseUnknown* iSubscriber, const char* iEventName,
+         SubscriberCallback iCallback, void* iData) {
+        static_cast<std::vector<Subscription>*>(iContext)->push_back(
+            {iSubscriber, iEventName ? iEventName : "", iCallback, iData});
+      },
+      &result);
+  return result;
+}
+
+}  // namespace VORRshRuntime
+
+#endif
