@@ -247,6 +247,8 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     VORRSH_INLINE_EXPORT void __CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }       \
   };                                                                                            \
   /** \cond VORRSH_STANDARD_SPECIALISATIONS */                                                  \
+  /* The handle class of Itf, for VORRshHandleOf (declared only, never called). */              \
+  Itf##_var VORRshHandleFor(Itf*);                                                              \
   namespace std {                                                                               \
   /* Hashes a handle by its held pointer, as its operator== compares; no reference is taken. */ \
   template <>                                                                                   \

@@ -58,6 +58,9 @@
 #  include "VORRshReaderParameterCollectionByName.h"
 #  include "VORRshReaderParameterCollectionByTag.h"
 
+// Implementing interfaces: discovery written once, creation into a handle.
+#  include "VORRshImplements.h"
+
 // The module's marker, its version and the parameter value types.
 #  include "VORRshItfModule.h"
 #  include "VORRshItfVersion.h"

@@ -9,15 +9,6 @@ void OnValueEvent(VORBaseUnknown*, const char*, VORNotification* iNotification, 
 }
 }  // namespace
 
-HRESULT ValueWatcher::QueryInterface(REFIID iid, void** ppv) {
-  if (!ppv) return E_POINTER;
-  if (!VORRshRuntime::IsEqualId(iid, IID_VORIRshParameterSubscriber))
-    return VORBaseUnknown::QueryInterface(iid, ppv);
-  *ppv = static_cast<VORIRshParameterSubscriber*>(this);
-  AddRef();
-  return S_OK;
-}
-
 HRESULT ValueWatcher::Watch(const VORIRshParameterPublisher_var& iPublisher) {
   if (iPublisher == nullptr) return E_POINTER;
   StopWatching();

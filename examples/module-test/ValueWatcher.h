@@ -5,15 +5,11 @@
 
 #include "VORRshInterfaces.h"
 
-/// Follows the scalar value of one parameter through its publisher's VALUE_UPDATED event. Counted
-/// by the runtime's root: a new watcher holds one reference, its creator's.
-class ValueWatcher : public VORIRshParameterSubscriber {
+/// Follows the scalar value of one parameter through its publisher's VALUE_UPDATED event. Its
+/// discovery is the framework's (VORRshImplements) and its counting the runtime's root: made with
+/// VORRshMake, a watcher lives as long as its handles.
+class ValueWatcher : public VORRshImplements<VORIRshParameterSubscriber> {
 public:
-  /// The root's discovery by name stays visible beside the one overridden here.
-  using VORBaseUnknown::QueryInterface;
-  /// VORIRshParameterSubscriber, or the root's answer (the identity, IUnknown).
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override;
-
   /// Subscribes to the value changes that `iPublisher` announces; E_POINTER when it is empty.
   HRESULT Watch(const VORIRshParameterPublisher_var& iPublisher);
   /// Unsubscribes from the publisher watched, if any.

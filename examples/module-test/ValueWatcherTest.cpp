@@ -1,6 +1,7 @@
 // The watcher tested with the kit's fake publisher: the watcher subscribes through the runtime,
 // the test raises the event as the runtime does, sees the watcher react, and checks that it
-// unsubscribed (a subscription left would fail the test when the publisher goes).
+// unsubscribed (a subscription left would fail the test when the publisher goes). The kit counts
+// the watcher's references, so the test also sees that the watcher gave back all it took.
 #include "VORTestKit.h"
 #include "ValueWatcher.h"
 
@@ -12,7 +13,8 @@ TEST(ValueWatcher, FollowsTheValueUntilItStopsWatching) {
   auto parameter = vortest::MakeParameter("gloss");
   auto& publisher = parameter->Serve<VORIRshParameterPublisher>();
   const char* valueUpdated = VORRshParameterPublisherEvents::VALUE_UPDATED();
-  auto* watcher = new ValueWatcher;  // the creator's reference
+  vortest::CountedObject<ValueWatcher> counted;  // the test's, counted by the kit
+  ValueWatcher* watcher = &counted;
 
   ASSERT_EQ(watcher->Watch(VORIRshParameterPublisher_var(&publisher)), S_OK);
   EXPECT_TRUE(publisher.Events.IsSubscribed(watcher, valueUpdated));
@@ -34,7 +36,7 @@ TEST(ValueWatcher, FollowsTheValueUntilItStopsWatching) {
             0);
   EXPECT_EQ(watcher->Changes(), 1);
   EXPECT_EQ(parameter->Refs(), 0);  // the watcher gave its handle back
-  watcher->Release();
+  EXPECT_EQ(counted.Refs(), 0);     // and nothing kept a reference on the watcher
 }
 
 }  // namespace

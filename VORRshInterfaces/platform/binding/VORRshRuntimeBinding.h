@@ -30,7 +30,9 @@
 ///   kImplementationClass): the `ENUMTypeOfClass` values 8 and 1;
 /// - the comparison a raw pointer collection sorts and compares with (RawCompare):
 ///   `int (*)(const void*, const void*)`;
-/// - identifier equality (IsEqualId): the sixteen bytes compared.
+/// - identifier equality (IsEqualId): the sixteen bytes compared;
+/// - the references a new object of the root class holds for its creator
+///   (kReferencesOfNewObject): 1.
 ///
 /// The test kit, the suites and the example modules need a few operations more, which the
 /// contract lacks; they are in a header of their own, VORRshKitBinding.h, which no public header
@@ -82,6 +84,10 @@ inline constexpr ENUMTypeOfClass kImplementationClass = static_cast<ENUMTypeOfCl
 /// The comparison that `VORRawCollPV::QuickSort` and `VORRawCollPV::Compare` take: two elements
 /// (the pointers themselves), negative, 0 or positive.
 using RawCompare = int (*)(const void*, const void*);
+
+/// The references a new object of the root class holds for its creator, which VORRshMake's handle
+/// adopts: 1 (the root's count starts at one).
+inline constexpr unsigned kReferencesOfNewObject = 1;
 
 /// True when two identifiers are equal.
 inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {

@@ -1,7 +1,6 @@
 /// \file
-/// Interface discovery written once for an object that implements interfaces of the framework:
-/// `class Watcher : public vortest::Implements<VORIRshParameterSubscriber> { ... };`. Needs the
-/// framework's headers only.
+/// The kit's names for implementing interfaces (the framework's VORRshImplements), and objects
+/// whose references a test counts. Needs the framework's headers only.
 #ifndef VORTestKitImplements_h
 #define VORTestKitImplements_h
 
@@ -13,50 +12,37 @@
 namespace vortest {
 
 /// IUnknown's identifier, {00000000-0000-0000-C000-000000000046}.
-inline constexpr GUID kIIDUnknown = {
-    0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr GUID kIIDUnknown = VORRshIIDUnknown;
 
-/// An object implementing `First` and `Others`, each an interface of the framework: its
-/// QueryInterface answers each listed interface's identifier with that interface, and
-/// CLSID_VORBaseUnknown and IUnknown's identifier with the identity (the `First` part), each
-/// with one reference; any other identifier goes to the root's QueryInterface. Counting stays the
-/// runtime root's: that of the `First` part, which every interface part's AddRef and Release
-/// reach, so a new object holds one reference and the Release of the last one deletes it. Both
-/// QueryInterface operations are overridden, the one by name going to the root of the `First`
-/// part, so that neither hides the other and no interface part answers on its own.
+/// The framework's discovery of an object implementing interfaces, VORRshImplements, by the
+/// kit's name: `class Watcher : public vortest::Implements<VORIRshParameterSubscriber> {...};`.
 template <class First, class... Others>
-class Implements : public First, public Others... {
+using Implements = VORRshImplements<First, Others...>;
+
+/// An object of `T`, a class over the runtime's root (built on VORRshImplements or written by
+/// hand), whose references the test counts: AddRef and Release count here instead of in the
+/// root, and the object never deletes itself (the test owns it, usually on its stack). A test
+/// hands it to the code under test and checks at the end that every reference taken was given
+/// back, `EXPECT_EQ(watcher.Refs(), 0)`.
+template <class T>
+class CountedObject final : public T {
 public:
-  /// The root's answer by name, from the `First` part ("VORBaseUnknown" gives the identity).
-  HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
-    return First::QueryInterface(iInterfaceName, ppv);
+  using T::T;
+  /// Takes one reference; returns the references held, counting the creator's.
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    ++_AddRefs;
+    return static_cast<ULONG>(++_Refs + 1);
   }
-  /// The listed interface, or the identity, with one reference; otherwise the root's answer.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    if (!ppv) return E_POINTER;
-    *ppv = nullptr;
-    if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
-        VORRshRuntime::IsEqualId(iid, kIIDUnknown)) {
-      *ppv = static_cast<VORBaseUnknown*>(static_cast<First*>(this));
-    } else if (!(Answers<First>(iid, ppv) || ... || Answers<Others>(iid, ppv))) {
-      return First::QueryInterface(iid, ppv);
-    }
-    AddRef();
-    return S_OK;
-  }
-  /// Takes one reference, on the root of the `First` part.
-  ULONG STDMETHODCALLTYPE AddRef() override { return First::AddRef(); }
-  /// Gives one reference back to the root of the `First` part, which deletes the object with
-  /// the last one.
-  ULONG STDMETHODCALLTYPE Release() override { return First::Release(); }
+  /// Gives one reference back; never deletes the object.
+  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--_Refs + 1); }
+  /// References taken and not given back; 0 when everything taken was returned.
+  long Refs() const { return _Refs; }
+  /// Number of AddRef calls, including those made by successful queries.
+  long AddRefCount() const { return _AddRefs; }
 
 private:
-  template <class Itf>
-  bool Answers(REFIID iid, void** ppv) {
-    if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId())) return false;
-    *ppv = static_cast<Itf*>(this);
-    return true;
-  }
+  long _Refs = 0;
+  long _AddRefs = 0;
 };
 
 }  // namespace vortest

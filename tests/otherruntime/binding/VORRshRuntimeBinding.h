@@ -41,6 +41,10 @@ inline constexpr ENUMTypeOfClass kImplementationClass = OMKindNamed;
 /// The order function of `VORRawCollPV::QuickSort` and `VORRawCollPV::Compare`.
 using RawCompare = VORRawCollPV::OrderFn;
 
+/// The references a new object of the root class holds for its creator, which VORRshMake's handle
+/// adopts: 1 (the root's count starts at one).
+inline constexpr unsigned kReferencesOfNewObject = 1;
+
 /// True when two identifiers are equal.
 inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
   return VOROMSameId(iLeft, iRight);
