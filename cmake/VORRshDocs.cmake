@@ -12,12 +12,19 @@ endif()
 set(VORRSH_DOCS_SOURCE_DIR ${PROJECT_SOURCE_DIR}/VORRshInterfaces)
 set(VORRSH_DOCS_MAINPAGE ${PROJECT_SOURCE_DIR}/docs/mainpage.md)
 set(VORRSH_DOCS_OUTPUT_DIR ${PROJECT_BINARY_DIR}/reference)
+# The test kit's generated headers (its mocks and the operations by name), made here as the kit's
+# own build makes them, so that the reference covers the kit without building the tests.
+include(${PROJECT_SOURCE_DIR}/VORRshInterfaces/testing/GenerateMocks.cmake)
+set(VORRSH_DOCS_KIT_GENERATED_DIR ${PROJECT_BINARY_DIR}/kit-include)
+vorrsh_generate_mocks(${VORRSH_DOCS_KIT_GENERATED_DIR}/VORTestKitMocks.h
+  ${VORRSH_SOURCE_DIR}/VORRshInterfaceTable.h ${VORRSH_DOCS_SOURCE_DIR}/include)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/Doxyfile.in ${PROJECT_BINARY_DIR}/Doxyfile @ONLY)
 
 file(GLOB VORRSH_DOCS_HEADERS CONFIGURE_DEPENDS
   ${VORRSH_DOCS_SOURCE_DIR}/include/*.h
   ${VORRSH_DOCS_SOURCE_DIR}/include/internal/*.h
   ${VORRSH_DOCS_SOURCE_DIR}/platform/include/*.h
+  ${VORRSH_DOCS_SOURCE_DIR}/testing/include/*.h
   ${VORRSH_GENERATED_INCLUDE_DIR}/*.h)
 
 # The stamp is written only when Doxygen succeeds, so a build that failed on warnings runs again

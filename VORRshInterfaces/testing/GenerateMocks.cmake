@@ -55,7 +55,8 @@ function(vorrsh_generate_mocks output table include_dir)
       else()
         set(qualifiers "(override)")
       endif()
-      string(APPEND body "  MOCK_METHOD(${result}, ${name}, (${arguments}), ${qualifiers});\n")
+      string(APPEND body "  /// Mocks ${itf}::${name}.\n"
+                         "  MOCK_METHOD(${result}, ${name}, (${arguments}), ${qualifiers});\n")
       string(APPEND name_list " \"${name}\",")
       string(APPEND all_names "    \"${itf}::${name}\",\n")
       string(APPEND name_matches

@@ -223,14 +223,18 @@ public:
 
 // The facets whose behaviour the tests set.
 
+/// The fake of VORIRshParameter: GetName writes Name; the other operations record their call and
+/// answer E_NOTIMPL.
 template <>
 class Fake<VORIRshParameter> : public FacetOf<VORIRshParameter> {
 public:
   using FacetOf::FacetOf;
-  /// The bytes GetName writes (NUL bytes included) and the code it returns. A negative code with
-  /// WritesNameOnFailure false leaves the string untouched.
+  /// The bytes GetName writes, NUL bytes included.
   std::string Name;
+  /// The code GetName returns.
   HRESULT NameResult = S_OK;
+  /// Whether GetName writes Name when NameResult is negative (by default it leaves the string
+  /// untouched then).
   bool WritesNameOnFailure = false;
   /// Called by GetName, when set, after the call is recorded and before the name is written; a
   /// test makes the read throw with it.
@@ -253,6 +257,8 @@ public:
   HRESULT GetUIHint(VORRshParameterUIHint&) const override { return Record(&Served::GetUIHint); }
 };
 
+/// The fake of VORIRshParameterPrivate: GetTags returns Tags and MatchesTag answers from Matches or
+/// Tags; the other operations record their call and answer E_NOTIMPL.
 template <>
 class Fake<VORIRshParameterPrivate> : public FacetOf<VORIRshParameterPrivate> {
 public:
@@ -279,17 +285,21 @@ public:
   HRESULT SetDocument(VORIPLMDmtDocument*) override { return Record(&Served::SetDocument); }
 };
 
+/// The fake of VORIRshShader: GetParameters hands out a new collection of Parameters; the other
+/// operations record their call and answer E_NOTIMPL.
 template <>
 class Fake<VORIRshShader> : public FacetOf<VORIRshShader> {
 public:
   using FacetOf::FacetOf;
-  /// The elements of the collection GetParameters hands out, the code it returns, and whether it
-  /// hands a collection out at all.
+  /// The elements of the collection GetParameters hands out, in order.
   std::vector<VORBaseUnknown*> Parameters;
+  /// The code GetParameters returns.
   HRESULT ParametersResult = S_OK;
+  /// Whether GetParameters hands a collection out at all.
   bool HandsOutCollection = true;
-  /// Collections handed out and deleted so far (GetParameters, a const operation, counts them).
+  /// Collections handed out so far (GetParameters, a const operation, counts them).
   mutable int CollectionsHandedOut = 0;
+  /// Collections handed out and deleted so far.
   mutable int CollectionsDeleted = 0;
 
   HRESULT GetName(VORString&) const override { return Record(&Served::GetName); }
@@ -334,12 +344,14 @@ public:
   }
 };
 
+/// The fake of VORIRshParameterPublisher, a PublisherFacet.
 template <>
 class Fake<VORIRshParameterPublisher> : public PublisherFacet<VORIRshParameterPublisher> {
 public:
   using PublisherFacet::PublisherFacet;
 };
 
+/// The fake of VORIRshShaderPublisher, a PublisherFacet.
 template <>
 class Fake<VORIRshShaderPublisher> : public PublisherFacet<VORIRshShaderPublisher> {
 public:
@@ -348,6 +360,7 @@ public:
 
 // The facets that only record their calls.
 
+/// The fake of VORIRshParameterDialog: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshParameterDialog> : public FacetOf<VORIRshParameterDialog> {
 public:
@@ -368,46 +381,59 @@ public:
   HRESULT GetWidget(int, VORBaseUnknown*&) const override { return Record(&Served::GetWidget); }
 };
 
+/// The fake of VORIRshParameterImmLayout: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshParameterImmLayout> : public FacetOf<VORIRshParameterImmLayout> {
 public:
   using FacetOf::FacetOf;
-  using Text = const VORUnicodeString&;
   HRESULT BeginRow() override { return Record(&Served::BeginRow); }
   HRESULT EndRow() override { return Record(&Served::EndRow); }
-  HRESULT BeginGroup(Text) override { return Record(&Served::BeginGroup); }
+  HRESULT BeginGroup(const VORUnicodeString&) override { return Record(&Served::BeginGroup); }
   HRESULT EndGroup() override { return Record(&Served::EndGroup); }
-  HRESULT AddLabel(Text) override { return Record(&Served::AddLabel); }
-  HRESULT AddCheckBox(Text, bool&) override { return Record(&Served::AddCheckBox); }
-  HRESULT AddIntegerFields(Text, int*, int) override { return Record(&Served::AddIntegerFields); }
-  HRESULT AddIntegerSlider(Text, int&, int, int) override {
+  HRESULT AddLabel(const VORUnicodeString&) override { return Record(&Served::AddLabel); }
+  HRESULT AddCheckBox(const VORUnicodeString&, bool&) override {
+    return Record(&Served::AddCheckBox);
+  }
+  HRESULT AddIntegerFields(const VORUnicodeString&, int*, int) override {
+    return Record(&Served::AddIntegerFields);
+  }
+  HRESULT AddIntegerSlider(const VORUnicodeString&, int&, int, int) override {
     return Record(&Served::AddIntegerSlider);
   }
-  HRESULT AddScalarFields(Text, float*, int) override { return Record(&Served::AddScalarFields); }
-  HRESULT AddScalarSlider(Text, float&, float, float) override {
+  HRESULT AddScalarFields(const VORUnicodeString&, float*, int) override {
+    return Record(&Served::AddScalarFields);
+  }
+  HRESULT AddScalarSlider(const VORUnicodeString&, float&, float, float) override {
     return Record(&Served::AddScalarSlider);
   }
-  HRESULT AddColorPicker(Text, float*, int) override { return Record(&Served::AddColorPicker); }
-  HRESULT AddTextField(Text, VORUnicodeString&) override { return Record(&Served::AddTextField); }
-  HRESULT AddComboBox(Text, const VORUnicodeString*, int, int&) override {
+  HRESULT AddColorPicker(const VORUnicodeString&, float*, int) override {
+    return Record(&Served::AddColorPicker);
+  }
+  HRESULT AddTextField(const VORUnicodeString&, VORUnicodeString&) override {
+    return Record(&Served::AddTextField);
+  }
+  HRESULT AddComboBox(const VORUnicodeString&, const VORUnicodeString*, int, int&) override {
     return Record(&Served::AddComboBox);
   }
-  HRESULT AddButton(Text, bool&) override { return Record(&Served::AddButton); }
-  HRESULT AddTexturePicker(Text, VORUnicodeString&) override {
+  HRESULT AddButton(const VORUnicodeString&, bool&) override { return Record(&Served::AddButton); }
+  HRESULT AddTexturePicker(const VORUnicodeString&, VORUnicodeString&) override {
     return Record(&Served::AddTexturePicker);
   }
-  HRESULT AddShaderSlot(Text, VORIRshShader*&) override { return Record(&Served::AddShaderSlot); }
+  HRESULT AddShaderSlot(const VORUnicodeString&, VORIRshShader*&) override {
+    return Record(&Served::AddShaderSlot);
+  }
   HRESULT AddSeparator() override { return Record(&Served::AddSeparator); }
   HRESULT AddSpacing(float) override { return Record(&Served::AddSpacing); }
   HRESULT SetIndent(float) override { return Record(&Served::SetIndent); }
   HRESULT SetItemWidth(float) override { return Record(&Served::SetItemWidth); }
-  HRESULT SetTooltip(Text) override { return Record(&Served::SetTooltip); }
+  HRESULT SetTooltip(const VORUnicodeString&) override { return Record(&Served::SetTooltip); }
   HRESULT SetEnabled(bool) override { return Record(&Served::SetEnabled); }
   HRESULT WasModified(bool&) const override { return Record(&Served::WasModified); }
   HRESULT Reset() override { return Record(&Served::Reset); }
   HRESULT GetLayoutSize(float&, float&) const override { return Record(&Served::GetLayoutSize); }
 };
 
+/// The fake of VORIRshParameterSubscriber: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshParameterSubscriber> : public FacetOf<VORIRshParameterSubscriber> {
 public:
@@ -420,6 +446,7 @@ public:
   }
 };
 
+/// The fake of VORIRshShaderEditorDialog: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshShaderEditorDialog> : public FacetOf<VORIRshShaderEditorDialog> {
 public:
@@ -431,6 +458,8 @@ public:
   HRESULT Refresh() override { return Record(&Served::Refresh); }
 };
 
+/// The fake of VORIRshShaderEditorImmLayout: every operation records its call and answers
+/// E_NOTIMPL.
 template <>
 class Fake<VORIRshShaderEditorImmLayout> : public FacetOf<VORIRshShaderEditorImmLayout> {
 public:
@@ -447,6 +476,7 @@ public:
   HRESULT WasModified(bool&) const override { return Record(&Served::WasModified); }
 };
 
+/// The fake of VORIRshShaderLink: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshShaderLink> : public FacetOf<VORIRshShaderLink> {
 public:
@@ -459,6 +489,7 @@ public:
   }
 };
 
+/// The fake of VORIRshShaderPrivate: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshShaderPrivate> : public FacetOf<VORIRshShaderPrivate> {
 public:
@@ -471,6 +502,7 @@ public:
   HRESULT GetRevision(int&) const override { return Record(&Served::GetRevision); }
 };
 
+/// The fake of VORIRshShaderResources: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshShaderResources> : public FacetOf<VORIRshShaderResources> {
 public:
@@ -480,6 +512,7 @@ public:
   }
 };
 
+/// The fake of VORIRshShaderSubscriber: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshShaderSubscriber> : public FacetOf<VORIRshShaderSubscriber> {
 public:
@@ -492,6 +525,7 @@ public:
   }
 };
 
+/// The fake of VORIRshShaderSupport: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshShaderSupport> : public FacetOf<VORIRshShaderSupport> {
 public:
@@ -508,6 +542,7 @@ public:
   }
 };
 
+/// The fake of VORIRshUIWidgetGenerator: every operation records its call and answers E_NOTIMPL.
 template <>
 class Fake<VORIRshUIWidgetGenerator> : public FacetOf<VORIRshUIWidgetGenerator> {
 public:
