@@ -1,0 +1,3 @@
+// The SDK's spelling of the Windows header; Wine's is lower case.
+#pragma once
+#include <windows.h>

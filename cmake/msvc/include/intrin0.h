@@ -1,0 +1,3 @@
+// The compiler intrinsics the Microsoft STL uses; clang declares them all in its <intrin.h>.
+#pragma once
+#include <intrin.h>
