@@ -179,7 +179,7 @@ private:
         if (size > 0) {
           const int pos = ioInput.ConsumeIntegralInRange<int>(1, size);
           const auto count = ioInput.ConsumeIntegralInRange<unsigned int>(0, 6);
-          const int removed = std::min(static_cast<int>(count), size - pos + 1);
+          const int removed = (std::min)(static_cast<int>(count), size - pos + 1);
           model.erase(model.begin() + (pos - 1), model.begin() + (pos - 1 + removed));
           if (list.RemovePosition(pos, count) != removed) Mismatch("RemovePosition", _Step);
         }

@@ -30,6 +30,14 @@ function(vorrsh_fuzz_program target fuzzer)
       ${PROJECT_SOURCE_DIR}/VORRshInterfaces/platform/include
       $<TARGET_PROPERTY:VORRshItf,INTERFACE_INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} PRIVATE VORRSHITF_BUILDING VOR_RUNTIME_BUILDING)
+    if(MSVC)
+      # Under Microsoft's ABI an exported class's inline members are all emitted where it is
+      # defined, and with them what they call: the interfaces' data comes built in, their code
+      # from the library and the runtime (whose collections the program's own copy still takes
+      # the place of).
+      target_sources(${target} PRIVATE ${VORRSH_SOURCE_DIR}/VORRshInterfaces.cpp)
+      target_link_libraries(${target} PRIVATE VORRshItf ${VORRSH_RUNTIME_LINK})
+    endif()
   elseif(fuzzer STREQUAL "Text")
     # The stand-in's text conversions against utfcpp, with the conversions built in.
     target_sources(${target} PRIVATE ${fuzz}/TextFuzzer.cpp
@@ -83,6 +91,11 @@ function(vorrsh_add_corpus_replays)
     add_executable(${target} ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
     vorrsh_fuzz_program(${target} ${fuzzer})
     target_include_directories(${target} SYSTEM PRIVATE ${include})
+    # clang's FuzzedDataProvider.h calls std::numeric_limits<T>::max() unparenthesised, which the
+    # Windows SDK's min and max macros break; the framework's own code needs no such setting.
+    if(WIN32)
+      target_compile_definitions(${target} PRIVATE NOMINMAX)
+    endif()
     if(fuzzer STREQUAL "Text")
       get_filename_component(utfcpp ${VORRSH_UTFCPP_HEADER} DIRECTORY)
       target_include_directories(${target} SYSTEM PRIVATE ${utfcpp})

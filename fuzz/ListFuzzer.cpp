@@ -292,7 +292,7 @@ private:
         const List copy(list);
         Model copied;
         copied.Items = _Models[iTarget].Items;
-        copied.Capacity = std::max(1, Size(copied));
+        copied.Capacity = (std::max)(1, Size(copied));
         Compare(copy, copied, "a copy");
         break;
       }

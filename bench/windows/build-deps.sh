@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds what the Windows benchmarks link, for 64-bit Windows with MinGW-w64 (the
-# windows-x64 preset's toolchain): Google Benchmark and Abseil, static libraries, from Debian's
+# windows-mingw preset's toolchain): Google Benchmark and Abseil, static libraries, from Debian's
 # source packages (apt-get source), installed into a prefix inside the build tree, which the
 # bench-windows preset names in CMAKE_PREFIX_PATH.
 #

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rewrites the checked-in binary contract from freshly built libraries, in one command: the export
 # lists of both platforms and the ABI baselines (libabigail's abidw) of the Linux libraries.
-# Configures and builds the default (Linux) and windows-x64 presets, then runs their
+# Configures and builds the default (Linux) and windows-mingw presets, then runs their
 # update_exports targets. Review the diff of cmake/exports and commit it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -9,7 +9,7 @@ if ! command -v abidw >/dev/null || ! command -v abidiff >/dev/null; then
   echo "update.sh: abidw and abidiff are needed for the ABI baselines (Debian: abigail-tools)" >&2
   exit 1
 fi
-for preset in default windows-x64; do
+for preset in default windows-mingw; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" --target update_exports
 done

@@ -69,9 +69,11 @@ INSTANTIATE_TEST_SUITE_P(All, ClassIdentity, testing::ValuesIn(NotificationClass
                            return std::string(iInfo.param.Name);
                          });
 
-#if defined(__GNUC__) || defined(__clang__)
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(_MSC_VER)
 // On the Itanium C++ ABI (g++ and clang, mingw-w64 included) a pointer to a virtual member
-// function holds 1 + the operation's byte offset in the table of virtual operations.
+// function holds 1 + the operation's byte offset in the table of virtual operations. Under
+// Microsoft's ABI (clang-cl too) it is the address of a thunk; there the layout check reads the
+// vftables the compiler emitted instead.
 template <class Pmf>
 long SlotOf(Pmf iMember) {
   static_assert(sizeof(Pmf) == 2 * sizeof(void*), "Itanium pointer to member function");

@@ -108,10 +108,10 @@ std::vector<T> Pool() {
             FloatOfBits(0x00000001u),
             1.5f,
             -3.25e7f,
-            std::numeric_limits<float>::max()};
+            (std::numeric_limits<float>::max)()};
   else if constexpr (std::is_same_v<T, int>)
-    return {std::numeric_limits<int>::min(), -1, 0, 1, 7, 4096, -123456789,
-            std::numeric_limits<int>::max(), 42};
+    return {(std::numeric_limits<int>::min)(), -1, 0, 1, 7, 4096, -123456789,
+            (std::numeric_limits<int>::max)(), 42};
   else
     return {false, true};
 }

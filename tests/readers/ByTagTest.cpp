@@ -36,8 +36,8 @@ TEST_F(ByTag, EntersEachReportedTagInCollectionOrder) {
 
 // Tags are signed 32-bit keys taken as they come: negative values first, ascending.
 TEST_F(ByTag, OrdersTagsAsSignedValues) {
-  constexpr int kLowest = std::numeric_limits<std::int32_t>::min();
-  constexpr int kHighest = std::numeric_limits<std::int32_t>::max();
+  constexpr int kLowest = (std::numeric_limits<std::int32_t>::min)();
+  constexpr int kHighest = (std::numeric_limits<std::int32_t>::max)();
   FakeObject& a = AddParameter("a", {7, -2});
   FakeObject& b = AddParameter("b", {kHighest, 0});
   FakeObject& c = AddParameter("c", {kLowest, -1});

@@ -1,6 +1,8 @@
 // The interfaces as a COM client written against the Windows SDK sees them: ole32 reads and
 // writes our identifiers in their registry text form, and the SDK's WRL ComPtr holds objects of
 // the object model, queries them with our identifiers and shares their counting with our handles.
+// Where the SDK has no WRL (Wine's headers, under which the Microsoft-ABI build runs here), a
+// ComPtr of the same behaviour written for this test takes its place.
 #include "InterfaceTable.h"
 #include "VORRshInterfaceTable.h"
 #include "VORTestKit.h"
@@ -8,21 +10,35 @@
 #include <gtest/gtest.h>
 
 #include <objbase.h>
-#include <wrl/client.h>
+#if __has_include(<wrl/client.h>)
+#  include <wrl/client.h>
+#else
+#  include "MinimalComPtr.h"
+#endif
 
 #include <map>
 #include <string>
 #include <type_traits>
 
-// What lets the SDK's __uuidof, and with it ComPtr::As, name two of our interfaces.
+// What lets __uuidof, and with it ComPtr::As, name two of our interfaces: Microsoft's compilers
+// read the identifier from the class's declaration, MinGW's headers from a specialisation.
+#ifdef _MSC_VER
+class __declspec(uuid("8BA2D114-55D6-4558-AEFD-A916E5B1E597")) VORIRshParameter;
+class __declspec(uuid("8C0DEDAD-497E-45F0-80F3-2F76E751FAC5")) VORIRshShader;
+#else
 __CRT_UUID_DECL(VORIRshParameter, 0x8BA2D114, 0x55D6, 0x4558, 0xAE, 0xFD, 0xA9, 0x16, 0xE5, 0xB1,
                 0xE5, 0x97)
 __CRT_UUID_DECL(VORIRshShader, 0x8C0DEDAD, 0x497E, 0x45F0, 0x80, 0xF3, 0x2F, 0x76, 0xE7, 0x51, 0xFA,
                 0xC5)
+#endif
 
 namespace {
 
+#if __has_include(<wrl/client.h>)
 using Microsoft::WRL::ComPtr;
+#else
+using comtest::ComPtr;
+#endif
 using vortest::FakeObject;
 
 std::string Narrow(const wchar_t* iText) {

@@ -1,7 +1,11 @@
 /// \file
 /// COM base types used in the object model's signatures.
 ///
-/// On Windows these are the system's own (IUnknown, IDispatch, GUID and the dispatch types).
+/// On Windows these are the system's own (IUnknown, IDispatch, GUID and the dispatch types), from
+/// the two SDK headers that declare them, <unknwn.h> and <oaidl.h>, and nothing more: a module
+/// includes <windows.h> before or after these headers with the SDK's defaults (the min and max
+/// macros, small, near, far and interface), and these headers define no macro that changes what
+/// <windows.h> declares.
 /// Elsewhere the declarations below give them the same layout: GUID is the standard 16-byte
 /// structure, IUnknown is an abstract class whose first three virtual slots are QueryInterface,
 /// AddRef and Release, IDispatch adds GetTypeInfoCount, GetTypeInfo, GetIDsOfNames and Invoke in
@@ -14,9 +18,8 @@
 
 #if defined(_WIN32) && !defined(VOR_COM_PORTABLE_TYPES)
 
-#  include <oaidl.h>
-#  include <objbase.h>
 #  include <unknwn.h>
+#  include <oaidl.h>
 
 #else
 

@@ -17,6 +17,7 @@ _ACRTIMP double __cdecl erfc(double _X);
 _ACRTIMP float __cdecl fmaf(float _X, float _Y, float _Z);
 _ACRTIMP double __cdecl fma(double _X, double _Y, double _Z);
 _ACRTIMP float __cdecl nexttowardf(float _X, long double _Y);
+_ACRTIMP double __cdecl nexttoward(double _X, long double _Y);
 _ACRTIMP short __cdecl _ldclass(long double _X);
 _ACRTIMP int __cdecl _ldsign(long double _X);
 _ACRTIMP int __cdecl _fdsign(float _X);

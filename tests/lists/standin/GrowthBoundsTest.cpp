@@ -79,18 +79,18 @@ template <class List>
 void ExpectEveryGrowthPastTheBoundThrows() {
   for (const Operation& operation : Operations()) {
     SCOPED_TRACE(operation.Name);
-    Probe<List> full, small;
-    small.Append(small[1]);  // [1, 2, 1]: one repeat
+    Probe<List> full, shortList;
+    shortList.Append(shortList[1]);  // [1, 2, 1]: one repeat
     full.PretendFull();
     const auto before = full.Now();
-    const auto smallBefore = small.Now();
-    EXPECT_THROW(operation.Run(full, small), std::bad_alloc);
+    const auto shortBefore = shortList.Now();
+    EXPECT_THROW(operation.Run(full, shortList), std::bad_alloc);
     EXPECT_TRUE(full.Now() == before);
-    EXPECT_TRUE(small.Now() == smallBefore);
+    EXPECT_TRUE(shortList.Now() == shortBefore);
     full.Restore();
     EXPECT_EQ(full[1], Probe<List>::Token(1));
     EXPECT_EQ(full[2], Probe<List>::Token(2));
-    EXPECT_EQ(small[3], Probe<List>::Token(1));
+    EXPECT_EQ(shortList[3], Probe<List>::Token(1));
   }
 }
 
