@@ -58,9 +58,17 @@ private:
   void* _Handle;
 };
 
-// Itanium names of the factory's exported members.
+// The names of the factory's exported members, mangled by the C++ ABI this test is built for, as
+// the library it loads was.
+#if defined(_MSC_VER)
+constexpr const char* kFactorySlot = "?meta_object@VORIRshShaderFactory@@0PEAVVORMetaClass@@EA";
+constexpr const char* kFactoryClassName = "?ClassName@VORIRshShaderFactory@@SAPEBDXZ";
+constexpr const char* kParameterIdentifier = "?IID_VORIRshParameter@@3U_GUID@@A";
+#else
 constexpr const char* kFactorySlot = "_ZN20VORIRshShaderFactory11meta_objectE";
 constexpr const char* kFactoryClassName = "_ZN20VORIRshShaderFactory9ClassNameEv";
+constexpr const char* kParameterIdentifier = "IID_VORIRshParameter";
+#endif
 
 TEST(Loading, RegistersSixteenInterfacesAndLeavesTheFactoryAlone) {
   ASSERT_TRUE(VORStandIn::DictionaryEntries().empty());
@@ -116,7 +124,7 @@ TEST(Loading, ClosingLeavesTheDictionaryReadableAndTheLibraryLoadsAgain) {
   const std::size_t before = VORStandIn::DictionaryEntries().size();
   Library library;
   ASSERT_TRUE(library.Loaded());
-  const auto* parameterId = static_cast<const GUID*>(library.Symbol("IID_VORIRshParameter"));
+  const auto* parameterId = static_cast<const GUID*>(library.Symbol(kParameterIdentifier));
   ASSERT_NE(parameterId, nullptr);
   const std::string parameterIdText = VORStandIn::FormatGUID(*parameterId);
   const std::vector<Walked> loaded = WalkTheDictionary();
