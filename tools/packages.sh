@@ -31,3 +31,19 @@ vorrsh_need_packages() {
   fi
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
+
+# Prints where Microsoft's STL is for the Microsoft-ABI build (the setting VORR_MSVC_STL_DIR):
+# VORR_MSVC_STL_DIR from the environment, or the pinned copy beside this repository
+# (../shared/third_party/microsoft-stl). Returns 1, saying what to set, when there is none.
+vorrsh_msvc_stl_dir() {
+  local root candidate
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  for candidate in "${VORR_MSVC_STL_DIR:-}" "$root/../shared/third_party/microsoft-stl"; do
+    if [ -n "$candidate" ] && [ -f "$candidate/stl/inc/yvals_core.h" ]; then
+      (cd "$candidate" && pwd)
+      return 0
+    fi
+  done
+  echo "Microsoft's STL was not found: set VORR_MSVC_STL_DIR to a checkout of https://github.com/microsoft/STL" >&2
+  return 1
+}

@@ -1,10 +1,13 @@
 # The names a shared library exports, compared with the checked-in list of them, or written to it.
 #
-#   cmake -DLIBRARY=<file> -DFORMAT=elf|pe -DTOOL=<nm for elf, objdump for pe>
-#         -DDEMANGLER=<c++filt> -DLIST=<checked-in list> [-DUPDATE=ON] -P ExportTable.cmake
+#   cmake -DLIBRARY=<file> -DFORMAT=elf|pe|coff
+#         -DTOOL=<nm for elf, objdump for pe, llvm-readobj for coff>
+#         -DDEMANGLER=<c++filt, or none> -DLIST=<checked-in list> [-DUPDATE=ON] -P ExportTable.cmake
 #
-# The list holds one demangled name per line, sorted bytewise; the two variants of a constructor
-# or destructor demangle alike and appear twice. Instantiations of the standard library's
+# The list holds one name per line, sorted bytewise: demangled for the Itanium ABI (where the two
+# variants of a constructor or destructor demangle alike and appear twice), and as the DLL
+# exports them for Microsoft's ABI (DEMANGLER=none), whose mangled names keep what a module's
+# import binds to, calling convention and access included. Instantiations of the standard library's
 # templates (std::, __gnu_cxx::), which the toolchain emits wherever they are used, and the
 # sanitizers' instrumentation symbols are left out: they are not part of the library's own
 # contract.
@@ -31,6 +34,10 @@ elseif(FORMAT STREQUAL "pe")
     string(SUBSTRING "${table}" ${start} -1 table)
   endif()
   set(line_pattern "^\t\\[ *[0-9]+\\] (.+)$")
+elseif(FORMAT STREQUAL "coff")
+  # llvm-readobj's export records, "  Name: name" each (the unnamed ordinal 0 left out).
+  execute_process(COMMAND ${TOOL} --coff-exports ${LIBRARY} OUTPUT_VARIABLE table RESULT_VARIABLE result)
+  set(line_pattern "^  Name: (.+)$")
 else()
   message(FATAL_ERROR "ExportTable.cmake: unknown FORMAT '${FORMAT}'")
 endif()
@@ -51,13 +58,17 @@ foreach(line IN LISTS lines)
 endforeach()
 
 get_filename_component(list_name "${LIST}" NAME)
-set(scratch "${CMAKE_CURRENT_BINARY_DIR}/${list_name}.mangled")
-file(WRITE "${scratch}" "${mangled}")
-execute_process(COMMAND ${DEMANGLER} INPUT_FILE "${scratch}" OUTPUT_VARIABLE demangled
-  RESULT_VARIABLE result)
-file(REMOVE "${scratch}")
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "ExportTable.cmake: ${DEMANGLER} failed")
+if(DEMANGLER STREQUAL "none")
+  set(demangled "${mangled}")
+else()
+  set(scratch "${CMAKE_CURRENT_BINARY_DIR}/${list_name}.mangled")
+  file(WRITE "${scratch}" "${mangled}")
+  execute_process(COMMAND ${DEMANGLER} INPUT_FILE "${scratch}" OUTPUT_VARIABLE demangled
+    RESULT_VARIABLE result)
+  file(REMOVE "${scratch}")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "ExportTable.cmake: ${DEMANGLER} failed")
+  endif()
 endif()
 
 string(REPLACE ";" "\\;" demangled "${demangled}")

@@ -2,15 +2,23 @@
 # each library's exported names with a checked-in list in this folder, <library>.<platform>.txt,
 # so that any change to the contract shows as a reviewed diff of the list. The target
 # update_exports rewrites the lists of this build's platform from the built libraries
-# (cmake/exports/update.sh does both platforms).
+# (cmake/exports/update.sh does every platform).
 #
-# The lists are kept for the reference toolchains, GCC on Linux and MinGW-w64 GCC on Windows;
+# The lists are kept for the reference toolchains: GCC on Linux, MinGW-w64 GCC on Windows (the
+# Itanium ABI), and clang-cl or Visual C++ on Windows (Microsoft's ABI, read with llvm-readobj);
 # other compilers emit a slightly different set of standard-library and type-information
-# symbols, so the check is registered only for GCC.
+# symbols, so the check is registered only for those.
 
 set(VORRSH_EXPORTS_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-if(WIN32)
+if(MSVC)
+  set(VORRSH_EXPORTS_PLATFORM windows-msvc)
+  set(VORRSH_EXPORTS_FORMAT coff)
+  find_program(VORRSH_LLVM_READOBJ NAMES llvm-readobj-14 llvm-readobj
+    HINTS ${VORR_LLVM_READOBJ} DOC "llvm-readobj, which reads a DLL's export table")
+  set(VORRSH_EXPORTS_TOOL ${VORRSH_LLVM_READOBJ})
+  set(VORRSH_CXXFILT none)
+elseif(WIN32)
   set(VORRSH_EXPORTS_PLATFORM windows)
   set(VORRSH_EXPORTS_FORMAT pe)
   set(VORRSH_EXPORTS_TOOL ${CMAKE_OBJDUMP})
@@ -19,19 +27,20 @@ else()
   set(VORRSH_EXPORTS_FORMAT elf)
   set(VORRSH_EXPORTS_TOOL ${CMAKE_NM})
 endif()
-find_program(VORRSH_CXXFILT NAMES c++filt
-  DOC "Demangler for the export lists")
+if(NOT MSVC)
+  find_program(VORRSH_CXXFILT NAMES c++filt DOC "Demangler for the export lists")
+endif()
 
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "Linux")
+if((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND (WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "Linux") OR MSVC)
    AND VORRSH_EXPORTS_TOOL AND VORRSH_CXXFILT)
   set(VORRSH_EXPORTS_CHECKED ON)
 else()
   set(VORRSH_EXPORTS_CHECKED OFF)
   # Said once, at configure time, so that the missing tests are no surprise.
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    set(reason "the lists are kept for GCC's exports, and this build uses ${CMAKE_CXX_COMPILER_ID}")
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT MSVC)
+    set(reason "the lists are kept for GCC's and Microsoft's-ABI exports, and this build uses ${CMAKE_CXX_COMPILER_ID}")
   elseif(NOT VORRSH_EXPORTS_TOOL OR NOT VORRSH_CXXFILT)
-    set(reason "nm, objdump or c++filt was not found (Debian: binutils)")
+    set(reason "nm, objdump, llvm-readobj or c++filt was not found (Debian: binutils, llvm-14)")
   else()
     set(reason "the lists are kept for Linux and Windows only")
   endif()
