@@ -102,29 +102,21 @@ set(VORR_MSVC_RUNTIME_DIR "${VORR_MSVC_RUNTIME_DIR}" CACHE PATH "The Visual C++ 
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VORR_MSVC_RUNTIME_DIR VORR_MSVC_STL_DIR
   VORR_WINE_INCLUDE_DIR VORR_WINE_DLL_DIR VORR_MSVC_BOOTSTRAP)
 
-# Include order: the stand-in's headers (and wrappers, which #include_next what they wrap), the
-# STL, the edited copies of Wine's headers, then Wine's UCRT and Windows headers.
-set(_vorr_msvc_includes
-  "${_vorr_msvc_dir}/include"
-  "${VORR_MSVC_STL_DIR}/stl/inc"
-  "${VORR_MSVC_RUNTIME_DIR}/include"
-  "${VORR_WINE_INCLUDE_DIR}/msvcrt"
-  "${VORR_WINE_INCLUDE_DIR}/windows")
-# WINE_UNICODE_NATIVE: WCHAR is wchar_t, as in the SDK (and so mangles as the SDK's does).
-# USE_COMPILER_EXCEPTIONS: __try and GetExceptionCode are the compiler's. The STL's vectorised
-# algorithms are compiled separately, and only with AVX2 by Clang 14: the plain ones serve.
-set(_vorr_msvc_flags "-fms-compatibility-version=19.34 /Zc:__cplusplus /Zl /EHsc -DWINE_UNICODE_NATIVE"
-  " -DUSE_COMPILER_EXCEPTIONS -D_USE_STD_VECTOR_ALGORITHMS=0")
+include("${_vorr_msvc_dir}/SystemIncludes.cmake")
+vorr_msvc_system_includes("${VORR_MSVC_STL_DIR}" "${VORR_WINE_INCLUDE_DIR}" "${VORR_MSVC_RUNTIME_DIR}/include")
+set(_vorr_msvc_flags "-fms-compatibility-version=19.34 /Zc:__cplusplus /Zl /EHsc")
+foreach(_vorr_define IN LISTS VORR_MSVC_SYSTEM_DEFINES)
+  string(APPEND _vorr_msvc_flags " -D${_vorr_define}")
+endforeach()
 string(APPEND _vorr_msvc_flags " -Wno-unused-command-line-argument")
-foreach(_vorr_dir IN LISTS _vorr_msvc_includes)
+foreach(_vorr_dir IN LISTS VORR_MSVC_SYSTEM_INCLUDES)
   string(APPEND _vorr_msvc_flags " -imsvc \"${_vorr_dir}\"")
 endforeach()
-string(REPLACE ";" "" _vorr_msvc_flags "${_vorr_msvc_flags}")
 set(CMAKE_C_FLAGS_INIT "${_vorr_msvc_flags}")
 set(CMAKE_CXX_FLAGS_INIT "${_vorr_msvc_flags}")
 # llvm-rc preprocesses with the same headers.
 set(CMAKE_RC_FLAGS_INIT "-DWINE_UNICODE_NATIVE")
-foreach(_vorr_dir IN LISTS _vorr_msvc_includes)
+foreach(_vorr_dir IN LISTS VORR_MSVC_SYSTEM_INCLUDES)
   string(APPEND CMAKE_RC_FLAGS_INIT " /I \"${_vorr_dir}\"")
 endforeach()
 set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)

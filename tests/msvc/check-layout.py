@@ -8,11 +8,16 @@ with clang, and compares both with the binary contract of tests/interfaces/Binar
   order is the declaration order);
 - every record of the table has its size under both ABIs, and its fields the same offsets.
 
-Microsoft's headers are not needed: the portable declarations of the COM types are used
-(VOR_COM_PORTABLE_TYPES) and the standard library's headers are the ones clang finds for the
-build machine. Any difference is printed and makes the check fail.
+Microsoft's headers are not needed: by default the portable declarations of the COM types are
+used (VOR_COM_PORTABLE_TYPES) and the standard library's headers are the ones clang finds for the
+build machine. Given the system folders of a Microsoft-ABI build (--msvc-system, repeated: the
+Microsoft STL, the Visual C++ runtime's and the UCRT's headers, and with --msvc-sdk the Windows
+SDK's), the Microsoft ABI's layout is made with those instead, as that build's compiler lays out
+what it emits: a runtime whose headers include standard headers is then laid out with the
+standard library the DLL is built with. Any difference is printed and makes the check fail.
 
     check-layout.py --clang clang++ --probe LayoutProbe.cpp -I dir [-I dir...]
+                    [--msvc-system dir... [--msvc-sdk] [--msvc-define NAME...]]
 """
 
 import argparse
@@ -61,7 +66,9 @@ def compact(signature):
     if re.search(r"~\w+\(", signature):
         return DESTRUCTOR
     signature = re.sub(r"\b\w+::(?=~?\w+\()", "", signature)
-    return re.sub(r"\s+", "", signature)
+    signature = re.sub(r"\s+", "", signature)
+    # The SDK spells an identifier by reference as a macro, which the layout shows expanded.
+    return re.sub(r"(const(IID|GUID|_GUID)&|REFGUID)", "REFIID", signature)
 
 
 def system_includes(clang):
@@ -124,9 +131,13 @@ def records(text):
             continue
         fields = []
         for line in lines[1:]:
+            if "sizeof=" in line:
+                break  # the record's last line; what follows is another dump
             field = re.match(r"\s*(\d+(?::\d+-\d+)?) \| (.*)$", line)
             if field:
-                fields.append((field.group(1), field.group(2).replace("vftable", "vtable")))
+                # The SDK declares the COM roots as structs, the portable types as classes.
+                declaration = re.sub(r"\b(class|struct) ", "", field.group(2))
+                fields.append((field.group(1), declaration.replace("vftable", "vtable")))
         found.setdefault(head.group(1), (int(size.group(1)), fields))
     return found
 
@@ -136,6 +147,12 @@ def main():
     parser.add_argument("--clang", required=True)
     parser.add_argument("--probe", required=True)
     parser.add_argument("-I", dest="includes", action="append", default=[])
+    parser.add_argument("--msvc-system", action="append", default=[],
+                        help="a system folder of the Microsoft-ABI build, in search order")
+    parser.add_argument("--msvc-sdk", action="store_true",
+                        help="the folders hold the Windows SDK's headers: use its COM types")
+    parser.add_argument("--msvc-define", action="append", default=[],
+                        help="a macro the Microsoft-ABI build defines")
     parser.add_argument("--records", default="",
                         help="check the sizes of the records whose names match this expression "
                              "only (all when empty)")
@@ -146,10 +163,18 @@ def main():
     if arguments.records:
         sizes = {name: size for name, size in sizes.items()
                  if re.search(arguments.records, name)}
-    system = system_includes(arguments.clang)
+    if arguments.msvc_system:
+        msvc_extra = ["-nostdinc++", "-nostdlibinc", "-fms-compatibility-version=19.34",
+                      *[f"-D{name}" for name in arguments.msvc_define]]
+        # After clang's own headers, as clang-cl's -imsvc puts them.
+        for directory in arguments.msvc_system:
+            msvc_extra += ["-idirafter", directory]
+        if not arguments.msvc_sdk:
+            msvc_extra.append("-DVOR_COM_PORTABLE_TYPES")
+    else:
+        msvc_extra = ["-DVOR_COM_PORTABLE_TYPES", *system_includes(arguments.clang)]
     layouts = {
-        "msvc": dumps(arguments.clang, arguments.probe, includes, MSVC,
-                      ["-DVOR_COM_PORTABLE_TYPES", *system]),
+        "msvc": dumps(arguments.clang, arguments.probe, includes, MSVC, msvc_extra),
         "itanium": dumps(arguments.clang, arguments.probe, includes, ITANIUM, []),
     }
     vtables = {abi: tables(text) for abi, text in layouts.items()}
