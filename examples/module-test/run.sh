@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the framework with its test kit from a configured build tree into a scratch prefix,
 # then builds and runs this module's tests against the installed tree alone, and checks that GDB
-# loads the framework's views from the installed library.
+# loads the framework's views from the installed library. A cross build's module is built with the
+# same toolchain (and, for Microsoft's ABI, the same STL) and its tests run under Wine.
 #   examples/module-test/run.sh <build dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -9,11 +10,19 @@ here=$(cd "$(dirname "$0")" && pwd)
 prefix=$build/module-test-install
 rm -rf "$prefix" "$build/module-test"
 cmake --install "$build" --prefix "$prefix"
-cmake -S "$here" -B "$build/module-test" -G Ninja -DCMAKE_PREFIX_PATH="$prefix"
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+cross=()
+if [ -n "$(cached CMAKE_TOOLCHAIN_FILE)" ]; then
+  cross=(-DCMAKE_TOOLCHAIN_FILE="$(cached CMAKE_TOOLCHAIN_FILE)" -DVORR_WINE_PREFIX="$build/wineprefix")
+  if [ -n "$(cached VORR_MSVC_STL_DIR)" ]; then
+    cross+=(-DVORR_MSVC_STL_DIR="$(cached VORR_MSVC_STL_DIR)")
+  fi
+fi
+cmake -S "$here" -B "$build/module-test" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" "${cross[@]}"
 cmake --build "$build/module-test"
 ctest --test-dir "$build/module-test" --output-on-failure
 
-if command -v gdb >/dev/null; then
+if [ ${#cross[@]} -eq 0 ] && command -v gdb >/dev/null; then
   library_dir=$(dirname "$(find "$prefix" -name 'libVORRshItf.so*' -type f | head -n 1)")
   views=$(gdb -nx -batch -iex "set auto-load safe-path $library_dir" -ex "break main" -ex run \
               -ex "info pretty-printer" -ex kill "$build/module-test/TextureEditorTest" 2>&1)

@@ -5,6 +5,8 @@
 #                                               pkg-config program), build tree, vendored sources
 #   tests/consumer/run.sh windows <build dir>   installed tree and build tree, cross-built with
 #                                               MinGW-w64 and run under Wine (the build's prefix)
+#   tests/consumer/run.sh windows-msvc <build dir>  the same for Microsoft's ABI, with clang-cl
+#                                               (the build's own Microsoft STL)
 set -euo pipefail
 platform=$1
 build=$(cd "$2" && pwd)
@@ -16,10 +18,15 @@ rm -rf "$work"
 mkdir -p "$work"
 
 consumer_args=()
-if [ "$platform" = windows ]; then
-  consumer_args=(-DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchain-mingw-w64-x86_64.cmake"
-                 -DVORR_WINE_PREFIX="$build/wineprefix")
-fi
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+case $platform in
+  windows)
+    consumer_args=(-DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchain-mingw-w64-x86_64.cmake"
+                   -DVORR_WINE_PREFIX="$build/wineprefix") ;;
+  windows-msvc)
+    consumer_args=(-DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchain-clang-cl-msvc-x86_64.cmake"
+                   -DVORR_MSVC_STL_DIR="$(cached VORR_MSVC_STL_DIR)" -DVORR_WINE_PREFIX="$build/wineprefix") ;;
+esac
 
 # consume <name> <cmake arguments...>: configures, builds and runs the module's program.
 consume() {
@@ -35,7 +42,7 @@ consume() {
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 consume installed -DCMAKE_PREFIX_PATH="$work/prefix"
 consume build-tree -DVORRshInterfaces_DIR="$build"
-if [ "$platform" = windows ]; then
+if [ "$platform" != linux ]; then
   exit 0
 fi
 
