@@ -41,7 +41,7 @@ bool ListFolder(const std::string& iFolder, std::vector<std::string>& ioFiles) {
   if (folder == nullptr) return false;
   while (const dirent* entry = readdir(folder)) {
     const std::string path = iFolder + "/" + entry->d_name;
-    struct stat status{};
+    struct stat status {};
     if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ioFiles.push_back(path);
   }
   closedir(folder);
@@ -56,7 +56,8 @@ bool ReadFile(const std::string& iPath, std::vector<char>& oBytes) {
   oBytes.clear();
   char chunk[4096];
   std::size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) oBytes.insert(oBytes.end(), chunk, chunk + got);
+  while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    oBytes.insert(oBytes.end(), chunk, chunk + got);
   const bool complete = std::ferror(file) == 0;
   std::fclose(file);
   return complete;

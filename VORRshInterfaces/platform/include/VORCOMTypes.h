@@ -18,8 +18,8 @@
 
 #if defined(_WIN32) && !defined(VOR_COM_PORTABLE_TYPES)
 
-#  include <unknwn.h>
 #  include <oaidl.h>
+#  include <unknwn.h>
 
 #else
 

@@ -2,8 +2,8 @@
 // double on this ABI), the C99 names Wine leaves out, and, in C++, the classification functions as
 // overloads in place of Wine's macros, which the STL's <cmath> names as functions.
 #pragma once
-#include_next <math.h>
 #include <float.h>
+#include_next <math.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -57,24 +57,61 @@ static inline long double __cdecl tgammal(long double _X) { return tgamma((doubl
 static inline long double __cdecl truncl(long double _X) { return trunc((double)_X); }
 static inline long double __cdecl lgammal(long double _X) { return lgamma((double)_X); }
 static inline long double __cdecl fabsl(long double _X) { return fabs((double)_X); }
-static inline long double __cdecl atan2l(long double _X, long double _Y) { return atan2((double)_X, (double)_Y); }
-static inline long double __cdecl fmodl(long double _X, long double _Y) { return fmod((double)_X, (double)_Y); }
-static inline long double __cdecl powl(long double _X, long double _Y) { return pow((double)_X, (double)_Y); }
-static inline long double __cdecl copysignl(long double _X, long double _Y) { return copysign((double)_X, (double)_Y); }
-static inline long double __cdecl fdiml(long double _X, long double _Y) { return fdim((double)_X, (double)_Y); }
-static inline long double __cdecl fmaxl(long double _X, long double _Y) { return fmax((double)_X, (double)_Y); }
-static inline long double __cdecl fminl(long double _X, long double _Y) { return fmin((double)_X, (double)_Y); }
-static inline long double __cdecl hypotl(long double _X, long double _Y) { return hypot((double)_X, (double)_Y); }
-static inline long double __cdecl nextafterl(long double _X, long double _Y) { return nextafter((double)_X, (double)_Y); }
-static inline long double __cdecl remainderl(long double _X, long double _Y) { return remainder((double)_X, (double)_Y); }
-static inline long double __cdecl fmal(long double _X, long double _Y, long double _Z) { return fma((double)_X, (double)_Y, (double)_Z); }
-static inline long double __cdecl frexpl(long double _X, int* _Exp) { return frexp((double)_X, _Exp); }
-static inline long double __cdecl ldexpl(long double _X, int _Exp) { return ldexp((double)_X, _Exp); }
-static inline long double __cdecl modfl(long double _X, long double* _Int) { double _D; long double _R = modf((double)_X, &_D); *_Int = _D; return _R; }
+static inline long double __cdecl atan2l(long double _X, long double _Y) {
+  return atan2((double)_X, (double)_Y);
+}
+static inline long double __cdecl fmodl(long double _X, long double _Y) {
+  return fmod((double)_X, (double)_Y);
+}
+static inline long double __cdecl powl(long double _X, long double _Y) {
+  return pow((double)_X, (double)_Y);
+}
+static inline long double __cdecl copysignl(long double _X, long double _Y) {
+  return copysign((double)_X, (double)_Y);
+}
+static inline long double __cdecl fdiml(long double _X, long double _Y) {
+  return fdim((double)_X, (double)_Y);
+}
+static inline long double __cdecl fmaxl(long double _X, long double _Y) {
+  return fmax((double)_X, (double)_Y);
+}
+static inline long double __cdecl fminl(long double _X, long double _Y) {
+  return fmin((double)_X, (double)_Y);
+}
+static inline long double __cdecl hypotl(long double _X, long double _Y) {
+  return hypot((double)_X, (double)_Y);
+}
+static inline long double __cdecl nextafterl(long double _X, long double _Y) {
+  return nextafter((double)_X, (double)_Y);
+}
+static inline long double __cdecl remainderl(long double _X, long double _Y) {
+  return remainder((double)_X, (double)_Y);
+}
+static inline long double __cdecl fmal(long double _X, long double _Y, long double _Z) {
+  return fma((double)_X, (double)_Y, (double)_Z);
+}
+static inline long double __cdecl frexpl(long double _X, int* _Exp) {
+  return frexp((double)_X, _Exp);
+}
+static inline long double __cdecl ldexpl(long double _X, int _Exp) {
+  return ldexp((double)_X, _Exp);
+}
+static inline long double __cdecl modfl(long double _X, long double* _Int) {
+  double _D;
+  long double _R = modf((double)_X, &_D);
+  *_Int = _D;
+  return _R;
+}
 static inline long double __cdecl scalbnl(long double _X, int _N) { return scalbn((double)_X, _N); }
-static inline long double __cdecl scalblnl(long double _X, long _N) { return scalbln((double)_X, _N); }
-static inline long double __cdecl remquol(long double _X, long double _Y, int* _Q) { return remquo((double)_X, (double)_Y, _Q); }
-static inline long double __cdecl nexttowardl(long double _X, long double _Y) { return nextafter((double)_X, (double)_Y); }
+static inline long double __cdecl scalblnl(long double _X, long _N) {
+  return scalbln((double)_X, _N);
+}
+static inline long double __cdecl remquol(long double _X, long double _Y, int* _Q) {
+  return remquo((double)_X, (double)_Y, _Q);
+}
+static inline long double __cdecl nexttowardl(long double _X, long double _Y) {
+  return nextafter((double)_X, (double)_Y);
+}
 static inline long double __cdecl nanl(char const* _Tag) { return nan(_Tag); }
 static inline int __cdecl ilogbl(long double _X) { return ilogb((double)_X); }
 static inline long __cdecl lrintl(long double _X) { return lrint((double)_X); }
@@ -84,18 +121,18 @@ static inline long long __cdecl llroundl(long double _X) { return llround((doubl
 #ifdef __cplusplus
 }
 
-#undef fpclassify
-#undef signbit
-#undef isinf
-#undef isnan
-#undef isnormal
-#undef isfinite
-#undef isgreater
-#undef isgreaterequal
-#undef isless
-#undef islessequal
-#undef islessgreater
-#undef isunordered
+#  undef fpclassify
+#  undef signbit
+#  undef isinf
+#  undef isnan
+#  undef isnormal
+#  undef isfinite
+#  undef isgreater
+#  undef isgreaterequal
+#  undef isless
+#  undef islessequal
+#  undef islessgreater
+#  undef isunordered
 
 extern "C++" {
 inline int fpclassify(float _X) noexcept { return _fdclass(_X); }
@@ -104,15 +141,45 @@ inline int fpclassify(long double _X) noexcept { return _ldclass(_X); }
 inline bool signbit(float _X) noexcept { return _fdsign(_X) != 0; }
 inline bool signbit(double _X) noexcept { return _dsign(_X) != 0; }
 inline bool signbit(long double _X) noexcept { return _ldsign(_X) != 0; }
-template <class _Ty> inline bool isfinite(_Ty _X) noexcept { return fpclassify(_X) <= 0; }
-template <class _Ty> inline bool isinf(_Ty _X) noexcept { return fpclassify(_X) == FP_INFINITE; }
-template <class _Ty> inline bool isnan(_Ty _X) noexcept { return fpclassify(_X) == FP_NAN; }
-template <class _Ty> inline bool isnormal(_Ty _X) noexcept { return fpclassify(_X) == FP_NORMAL; }
-template <class _Ty1, class _Ty2> inline bool isgreater(_Ty1 _X, _Ty2 _Y) noexcept { return !isnan(_X) && !isnan(_Y) && _X > _Y; }
-template <class _Ty1, class _Ty2> inline bool isgreaterequal(_Ty1 _X, _Ty2 _Y) noexcept { return !isnan(_X) && !isnan(_Y) && _X >= _Y; }
-template <class _Ty1, class _Ty2> inline bool isless(_Ty1 _X, _Ty2 _Y) noexcept { return !isnan(_X) && !isnan(_Y) && _X < _Y; }
-template <class _Ty1, class _Ty2> inline bool islessequal(_Ty1 _X, _Ty2 _Y) noexcept { return !isnan(_X) && !isnan(_Y) && _X <= _Y; }
-template <class _Ty1, class _Ty2> inline bool islessgreater(_Ty1 _X, _Ty2 _Y) noexcept { return !isnan(_X) && !isnan(_Y) && _X != _Y; }
-template <class _Ty1, class _Ty2> inline bool isunordered(_Ty1 _X, _Ty2 _Y) noexcept { return isnan(_X) || isnan(_Y); }
+template <class _Ty>
+inline bool isfinite(_Ty _X) noexcept {
+  return fpclassify(_X) <= 0;
+}
+template <class _Ty>
+inline bool isinf(_Ty _X) noexcept {
+  return fpclassify(_X) == FP_INFINITE;
+}
+template <class _Ty>
+inline bool isnan(_Ty _X) noexcept {
+  return fpclassify(_X) == FP_NAN;
+}
+template <class _Ty>
+inline bool isnormal(_Ty _X) noexcept {
+  return fpclassify(_X) == FP_NORMAL;
+}
+template <class _Ty1, class _Ty2>
+inline bool isgreater(_Ty1 _X, _Ty2 _Y) noexcept {
+  return !isnan(_X) && !isnan(_Y) && _X > _Y;
+}
+template <class _Ty1, class _Ty2>
+inline bool isgreaterequal(_Ty1 _X, _Ty2 _Y) noexcept {
+  return !isnan(_X) && !isnan(_Y) && _X >= _Y;
+}
+template <class _Ty1, class _Ty2>
+inline bool isless(_Ty1 _X, _Ty2 _Y) noexcept {
+  return !isnan(_X) && !isnan(_Y) && _X < _Y;
+}
+template <class _Ty1, class _Ty2>
+inline bool islessequal(_Ty1 _X, _Ty2 _Y) noexcept {
+  return !isnan(_X) && !isnan(_Y) && _X <= _Y;
+}
+template <class _Ty1, class _Ty2>
+inline bool islessgreater(_Ty1 _X, _Ty2 _Y) noexcept {
+  return !isnan(_X) && !isnan(_Y) && _X != _Y;
+}
+template <class _Ty1, class _Ty2>
+inline bool isunordered(_Ty1 _X, _Ty2 _Y) noexcept {
+  return isnan(_X) || isnan(_Y);
+}
 }
 #endif

@@ -3,6 +3,6 @@
 #pragma once
 #include_next <setjmp.h>
 #ifdef __cplusplus
-#undef setjmp
-#define setjmp _setjmp
+#  undef setjmp
+#  define setjmp _setjmp
 #endif

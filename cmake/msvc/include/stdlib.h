@@ -1,8 +1,8 @@
 // Wine's <stdlib.h> with what the UCRT's declares beside it: errno's values,
 // _set_abort_behavior, quick_exit and at_quick_exit (the module's own, as atexit is).
 #pragma once
-#include_next <stdlib.h>
 #include <errno.h>
+#include_next <stdlib.h>
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -10,8 +10,8 @@ _ACRTIMP __declspec(noreturn) void __cdecl quick_exit(int _Code);
 int __cdecl at_quick_exit(void(__cdecl* _Function)(void));
 _ACRTIMP unsigned int __cdecl _set_abort_behavior(unsigned int _Flags, unsigned int _Mask);
 #ifndef _WRITE_ABORT_MSG
-#define _WRITE_ABORT_MSG 0x1
-#define _CALL_REPORTFAULT 0x2
+#  define _WRITE_ABORT_MSG 0x1
+#  define _CALL_REPORTFAULT 0x2
 #endif
 _ACRTIMP long double __cdecl wcstold(wchar_t const* _String, wchar_t** _EndPtr);
 #ifdef __cplusplus

@@ -7,7 +7,7 @@
 #include <vadefs.h>
 
 #ifndef _CRT_PACKING
-#define _CRT_PACKING 8
+#  define _CRT_PACKING 8
 #endif
 #pragma pack(push, _CRT_PACKING)
 
@@ -21,13 +21,13 @@
 #define _VCRUNTIME_RESTORE_WARNINGS __pragma(warning(pop))
 
 #ifndef _CRT_BEGIN_C_HEADER
-#ifdef __cplusplus
-#define _CRT_BEGIN_C_HEADER extern "C" {
-#define _CRT_END_C_HEADER }
-#else
-#define _CRT_BEGIN_C_HEADER
-#define _CRT_END_C_HEADER
-#endif
+#  ifdef __cplusplus
+#    define _CRT_BEGIN_C_HEADER extern "C" {
+#    define _CRT_END_C_HEADER }
+#  else
+#    define _CRT_BEGIN_C_HEADER
+#    define _CRT_END_C_HEADER
+#  endif
 #endif
 
 #define _CRT_STRINGIZE_(x) #x
@@ -42,36 +42,36 @@
 
 // The C++ library's import markers: msvcp140 is a DLL under /MD.
 #ifndef _CRTIMP2
-#if defined(_DLL) && !defined(_STATIC_CPPLIB)
-#define _CRTIMP2 __declspec(dllimport)
-#else
-#define _CRTIMP2
-#endif
+#  if defined(_DLL) && !defined(_STATIC_CPPLIB)
+#    define _CRTIMP2 __declspec(dllimport)
+#  else
+#    define _CRTIMP2
+#  endif
 #endif
 #ifndef _MRTIMP2
-#define _MRTIMP2
+#  define _MRTIMP2
 #endif
 
 #ifndef _CRTRESTRICT
-#define _CRTRESTRICT __declspec(restrict)
+#  define _CRTRESTRICT __declspec(restrict)
 #endif
 #ifndef _CRTALLOCATOR
-#define _CRTALLOCATOR __declspec(allocator)
+#  define _CRTALLOCATOR __declspec(allocator)
 #endif
 #ifndef _CRT_GUARDOVERFLOW
-#define _CRT_GUARDOVERFLOW
+#  define _CRT_GUARDOVERFLOW
 #endif
 #ifndef _CRT_HYBRIDPATCHABLE
-#define _CRT_HYBRIDPATCHABLE
+#  define _CRT_HYBRIDPATCHABLE
 #endif
 #ifndef _CRT_DEPRECATE_TEXT
-#define _CRT_DEPRECATE_TEXT(text) __declspec(deprecated(text))
+#  define _CRT_DEPRECATE_TEXT(text) __declspec(deprecated(text))
 #endif
 #ifndef _CRT_INSECURE_DEPRECATE
-#define _CRT_INSECURE_DEPRECATE(replacement)
+#  define _CRT_INSECURE_DEPRECATE(replacement)
 #endif
 #ifndef _CRT_INSECURE_DEPRECATE_MEMORY
-#define _CRT_INSECURE_DEPRECATE_MEMORY(replacement)
+#  define _CRT_INSECURE_DEPRECATE_MEMORY(replacement)
 #endif
 
 #define __CRTDECL __CLRCALL_PURE_OR_CDECL
@@ -82,67 +82,67 @@
 
 // The language level the STL reads; clang-cl sets _MSVC_LANG from /std.
 #ifndef _STL_LANG
-#ifdef _MSVC_LANG
-#define _STL_LANG _MSVC_LANG
-#elif defined(__cplusplus)
-#define _STL_LANG __cplusplus
-#else
-#define _STL_LANG 0L
-#endif
+#  ifdef _MSVC_LANG
+#    define _STL_LANG _MSVC_LANG
+#  elif defined(__cplusplus)
+#    define _STL_LANG __cplusplus
+#  else
+#    define _STL_LANG 0L
+#  endif
 #endif
 #ifndef _HAS_CXX17
-#define _HAS_CXX17 (_STL_LANG > 201402L)
+#  define _HAS_CXX17 (_STL_LANG > 201402L)
 #endif
 #ifndef _HAS_CXX20
-#define _HAS_CXX20 (_STL_LANG > 201703L)
+#  define _HAS_CXX20 (_STL_LANG > 201703L)
 #endif
 #ifndef _HAS_CXX23
-#define _HAS_CXX23 (_STL_LANG > 202002L)
+#  define _HAS_CXX23 (_STL_LANG > 202002L)
 #endif
 
 // Process-wide globals (a distinction only /clr makes) and the STL's satellite DLLs' markers: the
 // special maths of msvcp140_2 and the codecvt identifiers, which this runtime keeps in msvcp140's
 // importers themselves.
 #ifndef _MSVC_CONSTEXPR
-#define _MSVC_CONSTEXPR
+#  define _MSVC_CONSTEXPR
 #endif
 #define _PGLOBAL
 #define _AGLOBAL
 #ifndef _CRT_SATELLITE_1
-#define _CRT_SATELLITE_1 _CRTIMP2
+#  define _CRT_SATELLITE_1 _CRTIMP2
 #endif
 #ifndef _CRT_SATELLITE_2
-#define _CRT_SATELLITE_2 _CRTIMP2
+#  define _CRT_SATELLITE_2 _CRTIMP2
 #endif
 #ifndef _CRT_SATELLITE_CODECVT_IDS
-#define _CRT_SATELLITE_CODECVT_IDS
+#  define _CRT_SATELLITE_CODECVT_IDS
 #endif
 #ifndef _CRT_SATELLITE_CODECVT_IDS_NOIMPORT
-#define _CRT_SATELLITE_CODECVT_IDS_NOIMPORT
+#  define _CRT_SATELLITE_CODECVT_IDS_NOIMPORT
 #endif
 
 #ifndef _HAS_EXCEPTIONS
-#define _HAS_EXCEPTIONS 1
+#  define _HAS_EXCEPTIONS 1
 #endif
 #ifndef _HAS_NODISCARD
-#define _HAS_NODISCARD 1
+#  define _HAS_NODISCARD 1
 #endif
 #define _NODISCARD [[nodiscard]]
 
 #ifndef _CRT_ALIGN
-#define _CRT_ALIGN(x) __declspec(align(x))
+#  define _CRT_ALIGN(x) __declspec(align(x))
 #endif
 
 #ifndef _UNALIGNED
-#define _UNALIGNED __unaligned
+#  define _UNALIGNED __unaligned
 #endif
 
 #if defined(__cplusplus) && !defined(_CRT_HAS_CXX17)
-#define _CRT_HAS_CXX17 (_MSVC_LANG >= 201703L)
+#  define _CRT_HAS_CXX17 (_MSVC_LANG >= 201703L)
 #endif
 
 #ifndef _CRT_SECURE_CPP_NOTHROW
-#define _CRT_SECURE_CPP_NOTHROW throw()
+#  define _CRT_SECURE_CPP_NOTHROW throw()
 #endif
 
 #ifdef __cplusplus
@@ -150,20 +150,20 @@ extern "C++" {
 template <typename _CountofType, size_t _SizeOfArray>
 char (*__countof_helper(_CountofType (&_Array)[_SizeOfArray]))[_SizeOfArray];
 }
-#ifndef _countof
-#define _countof(_Array) (sizeof(*__countof_helper(_Array)) + 0)
-#endif
+#  ifndef _countof
+#    define _countof(_Array) (sizeof(*__countof_helper(_Array)) + 0)
+#  endif
 #else
-#ifndef _countof
-#define _countof(_Array) (sizeof(_Array) / sizeof(_Array[0]))
-#endif
+#  ifndef _countof
+#    define _countof(_Array) (sizeof(_Array) / sizeof(_Array[0]))
+#  endif
 #endif
 
 _CRT_BEGIN_C_HEADER
 // The STL reports an invalid argument by ending the process through the UCRT.
 __declspec(dllimport) __declspec(noreturn) void __cdecl _invalid_parameter_noinfo_noreturn(void);
 #ifndef _CRT_SECURE_INVALID_PARAMETER
-#define _CRT_SECURE_INVALID_PARAMETER(expr) ::_invalid_parameter_noinfo_noreturn()
+#  define _CRT_SECURE_INVALID_PARAMETER(expr) ::_invalid_parameter_noinfo_noreturn()
 #endif
 extern uintptr_t __security_cookie;
 void __cdecl __security_init_cookie(void);

@@ -5,21 +5,23 @@
 #include <vcruntime.h>
 
 #ifdef __cplusplus
-#pragma pack(push, _CRT_PACKING)
+#  pragma pack(push, _CRT_PACKING)
 
 extern "C++" {
 namespace std {
 enum class align_val_t : size_t {};
 struct nothrow_t {
-    explicit nothrow_t() = default;
+  explicit nothrow_t() = default;
 };
 extern nothrow_t const nothrow;
-} // namespace std
+}  // namespace std
 
 [[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new(size_t _Size);
-[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new(size_t _Size, std::nothrow_t const&) noexcept;
+[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new(size_t _Size,
+                                                         std::nothrow_t const&) noexcept;
 [[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new[](size_t _Size);
-[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new[](size_t _Size, std::nothrow_t const&) noexcept;
+[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new[](size_t _Size,
+                                                           std::nothrow_t const&) noexcept;
 void __cdecl operator delete(void* _Block) noexcept;
 void __cdecl operator delete(void* _Block, std::nothrow_t const&) noexcept;
 void __cdecl operator delete[](void* _Block) noexcept;
@@ -28,9 +30,11 @@ void __cdecl operator delete(void* _Block, size_t _Size) noexcept;
 void __cdecl operator delete[](void* _Block, size_t _Size) noexcept;
 
 [[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new(size_t _Size, std::align_val_t _Al);
-[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new(size_t _Size, std::align_val_t _Al, std::nothrow_t const&) noexcept;
+[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new(size_t _Size, std::align_val_t _Al,
+                                                         std::nothrow_t const&) noexcept;
 [[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new[](size_t _Size, std::align_val_t _Al);
-[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new[](size_t _Size, std::align_val_t _Al, std::nothrow_t const&) noexcept;
+[[nodiscard]] _VCRT_ALLOCATOR void* __cdecl operator new[](size_t _Size, std::align_val_t _Al,
+                                                           std::nothrow_t const&) noexcept;
 void __cdecl operator delete(void* _Block, std::align_val_t _Al) noexcept;
 void __cdecl operator delete(void* _Block, std::align_val_t _Al, std::nothrow_t const&) noexcept;
 void __cdecl operator delete[](void* _Block, std::align_val_t _Al) noexcept;
@@ -38,17 +42,17 @@ void __cdecl operator delete[](void* _Block, std::align_val_t _Al, std::nothrow_
 void __cdecl operator delete(void* _Block, size_t _Size, std::align_val_t _Al) noexcept;
 void __cdecl operator delete[](void* _Block, size_t _Size, std::align_val_t _Al) noexcept;
 
-#ifndef __PLACEMENT_NEW_INLINE
-#define __PLACEMENT_NEW_INLINE
+#  ifndef __PLACEMENT_NEW_INLINE
+#    define __PLACEMENT_NEW_INLINE
 [[nodiscard]] inline void* __cdecl operator new(size_t, void* _Where) noexcept { return _Where; }
 inline void __cdecl operator delete(void*, void*) noexcept {}
-#endif
-#ifndef __PLACEMENT_VEC_NEW_INLINE
-#define __PLACEMENT_VEC_NEW_INLINE
+#  endif
+#  ifndef __PLACEMENT_VEC_NEW_INLINE
+#    define __PLACEMENT_VEC_NEW_INLINE
 [[nodiscard]] inline void* __cdecl operator new[](size_t, void* _Where) noexcept { return _Where; }
 inline void __cdecl operator delete[](void*, void*) noexcept {}
-#endif
+#  endif
 }
 
-#pragma pack(pop)
+#  pragma pack(pop)
 #endif

@@ -18,22 +18,22 @@ BOOL WINAPI vorr_default_DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 #pragma comment(linker, "/alternatename:DllMain=vorr_default_DllMain")
 
 BOOL WINAPI _DllMainCRTStartup(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        __security_init_cookie();
-        if (!vorr_use_module_exit_table() || !vorr_run_initializers()) {
-            return FALSE;
-        }
-        if (!DllMain(instance, reason, reserved)) {
-            vorr_run_module_exit_table();
-            return FALSE;
-        }
-        return TRUE;
+  if (reason == DLL_PROCESS_ATTACH) {
+    __security_init_cookie();
+    if (!vorr_use_module_exit_table() || !vorr_run_initializers()) {
+      return FALSE;
     }
-    BOOL const result = DllMain(instance, reason, reserved);
-    if (reason == DLL_PROCESS_DETACH) {
-        vorr_run_module_exit_table();
-        __std_type_info_destroy_list(&__type_info_root_node);
+    if (!DllMain(instance, reason, reserved)) {
+      vorr_run_module_exit_table();
+      return FALSE;
     }
-    return result;
+    return TRUE;
+  }
+  BOOL const result = DllMain(instance, reason, reserved);
+  if (reason == DLL_PROCESS_DETACH) {
+    vorr_run_module_exit_table();
+    __std_type_info_destroy_list(&__type_info_root_node);
+  }
+  return result;
 }
 }

@@ -16,13 +16,14 @@ __declspec(allocate(".CRT$XCA")) VorrInitializer __xc_a[] = {nullptr};
 __declspec(allocate(".CRT$XCZ")) VorrInitializer __xc_z[] = {nullptr};
 
 __declspec(dllimport) void __cdecl _initterm(VorrInitializer* first, VorrInitializer* last);
-__declspec(dllimport) int __cdecl _initterm_e(VorrCheckedInitializer* first, VorrCheckedInitializer* last);
+__declspec(dllimport) int __cdecl _initterm_e(VorrCheckedInitializer* first,
+                                              VorrCheckedInitializer* last);
 }
 
 bool vorr_run_initializers() {
-    if (_initterm_e(__xi_a, __xi_z) != 0) {
-        return false;
-    }
-    _initterm(__xc_a, __xc_z);
-    return true;
+  if (_initterm_e(__xi_a, __xi_z) != 0) {
+    return false;
+  }
+  _initterm(__xc_a, __xc_z);
+  return true;
 }

@@ -34,84 +34,98 @@ extern "C" __declspec(dllimport) void __cdecl _aligned_free(void* block);
 
 #if VORR_NEW_SELECTED == VORR_NEW_new
 void* __cdecl operator new(size_t size) {
-    for (;;) {
-        if (void* const block = std::malloc(size == 0 ? 1 : size)) {
-            return block;
-        }
-        if (_callnewh(size) == 0) {
-            throw std::bad_alloc{};
-        }
+  for (;;) {
+    if (void* const block = std::malloc(size == 0 ? 1 : size)) {
+      return block;
     }
+    if (_callnewh(size) == 0) {
+      throw std::bad_alloc{};
+    }
+  }
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_new_nothrow
 void* __cdecl operator new(size_t size, std::nothrow_t const&) noexcept {
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
+  try {
+    return ::operator new(size);
+  } catch (...) {
+    return nullptr;
+  }
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_new_array
 void* __cdecl operator new[](size_t size) { return ::operator new(size); }
 #elif VORR_NEW_SELECTED == VORR_NEW_new_array_nothrow
-void* __cdecl operator new[](size_t size, std::nothrow_t const& tag) noexcept { return ::operator new(size, tag); }
+void* __cdecl operator new[](size_t size, std::nothrow_t const& tag) noexcept {
+  return ::operator new(size, tag);
+}
 #elif VORR_NEW_SELECTED == VORR_NEW_delete
 void __cdecl operator delete(void* block) noexcept { std::free(block); }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_nothrow
-void __cdecl operator delete(void* block, std::nothrow_t const&) noexcept { ::operator delete(block); }
+void __cdecl operator delete(void* block, std::nothrow_t const&) noexcept {
+  ::operator delete(block);
+}
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_array
 void __cdecl operator delete[](void* block) noexcept { ::operator delete(block); }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_array_nothrow
-void __cdecl operator delete[](void* block, std::nothrow_t const&) noexcept { ::operator delete[](block); }
+void __cdecl operator delete[](void* block, std::nothrow_t const&) noexcept {
+  ::operator delete[](block);
+}
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_sized
 void __cdecl operator delete(void* block, size_t) noexcept { ::operator delete(block); }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_array_sized
 void __cdecl operator delete[](void* block, size_t) noexcept { ::operator delete[](block); }
 #elif VORR_NEW_SELECTED == VORR_NEW_new_aligned
 void* __cdecl operator new(size_t size, std::align_val_t alignment) {
-    for (;;) {
-        if (void* const block = _aligned_malloc(size == 0 ? 1 : size, static_cast<size_t>(alignment))) {
-            return block;
-        }
-        if (_callnewh(size) == 0) {
-            throw std::bad_alloc{};
-        }
+  for (;;) {
+    if (void* const block = _aligned_malloc(size == 0 ? 1 : size, static_cast<size_t>(alignment))) {
+      return block;
     }
+    if (_callnewh(size) == 0) {
+      throw std::bad_alloc{};
+    }
+  }
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_new_aligned_nothrow
-void* __cdecl operator new(size_t size, std::align_val_t alignment, std::nothrow_t const&) noexcept {
-    try {
-        return ::operator new(size, alignment);
-    } catch (...) {
-        return nullptr;
-    }
+void* __cdecl operator new(size_t size, std::align_val_t alignment,
+                           std::nothrow_t const&) noexcept {
+  try {
+    return ::operator new(size, alignment);
+  } catch (...) {
+    return nullptr;
+  }
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_new_array_aligned
-void* __cdecl operator new[](size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+void* __cdecl operator new[](size_t size, std::align_val_t alignment) {
+  return ::operator new(size, alignment);
+}
 #elif VORR_NEW_SELECTED == VORR_NEW_new_array_aligned_nothrow
-void* __cdecl operator new[](size_t size, std::align_val_t alignment, std::nothrow_t const& tag) noexcept {
-    return ::operator new(size, alignment, tag);
+void* __cdecl operator new[](size_t size, std::align_val_t alignment,
+                             std::nothrow_t const& tag) noexcept {
+  return ::operator new(size, alignment, tag);
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_aligned
 void __cdecl operator delete(void* block, std::align_val_t) noexcept { _aligned_free(block); }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_aligned_nothrow
-void __cdecl operator delete(void* block, std::align_val_t alignment, std::nothrow_t const&) noexcept {
-    ::operator delete(block, alignment);
+void __cdecl operator delete(void* block, std::align_val_t alignment,
+                             std::nothrow_t const&) noexcept {
+  ::operator delete(block, alignment);
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_array_aligned
-void __cdecl operator delete[](void* block, std::align_val_t alignment) noexcept { ::operator delete(block, alignment); }
+void __cdecl operator delete[](void* block, std::align_val_t alignment) noexcept {
+  ::operator delete(block, alignment);
+}
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_array_aligned_nothrow
-void __cdecl operator delete[](void* block, std::align_val_t alignment, std::nothrow_t const&) noexcept {
-    ::operator delete[](block, alignment);
+void __cdecl operator delete[](void* block, std::align_val_t alignment,
+                               std::nothrow_t const&) noexcept {
+  ::operator delete[](block, alignment);
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_sized_aligned
 void __cdecl operator delete(void* block, size_t, std::align_val_t alignment) noexcept {
-    ::operator delete(block, alignment);
+  ::operator delete(block, alignment);
 }
 #elif VORR_NEW_SELECTED == VORR_NEW_delete_array_sized_aligned
 void __cdecl operator delete[](void* block, size_t, std::align_val_t alignment) noexcept {
-    ::operator delete[](block, alignment);
+  ::operator delete[](block, alignment);
 }
 #else
-#error VORR_NEW_FUNCTION names no allocation function
+#  error VORR_NEW_FUNCTION names no allocation function
 #endif

@@ -11,27 +11,27 @@ uintptr_t __security_cookie_complement = ~kDefaultCookie;
 __declspec(noreturn) void __cdecl __report_gsfailure(uintptr_t cookie);
 
 void __cdecl __security_init_cookie(void) {
-    if (__security_cookie != kDefaultCookie) {
-        return;
-    }
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    uintptr_t cookie = static_cast<uintptr_t>(counter.QuadPart);
-    cookie ^= static_cast<uintptr_t>(GetCurrentProcessId()) << 32;
-    cookie ^= GetCurrentThreadId();
-    cookie ^= static_cast<uintptr_t>(GetTickCount64()) << 16;
-    cookie ^= reinterpret_cast<uintptr_t>(&cookie);
-    cookie &= 0x0000FFFFFFFFFFFF;
-    if (cookie == kDefaultCookie || cookie == 0) {
-        cookie = kDefaultCookie + 1;
-    }
-    __security_cookie = cookie;
-    __security_cookie_complement = ~cookie;
+  if (__security_cookie != kDefaultCookie) {
+    return;
+  }
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  uintptr_t cookie = static_cast<uintptr_t>(counter.QuadPart);
+  cookie ^= static_cast<uintptr_t>(GetCurrentProcessId()) << 32;
+  cookie ^= GetCurrentThreadId();
+  cookie ^= static_cast<uintptr_t>(GetTickCount64()) << 16;
+  cookie ^= reinterpret_cast<uintptr_t>(&cookie);
+  cookie &= 0x0000FFFFFFFFFFFF;
+  if (cookie == kDefaultCookie || cookie == 0) {
+    cookie = kDefaultCookie + 1;
+  }
+  __security_cookie = cookie;
+  __security_cookie_complement = ~cookie;
 }
 
 void __cdecl __security_check_cookie(uintptr_t cookie) {
-    if (cookie != __security_cookie) {
-        __report_gsfailure(cookie);
-    }
+  if (cookie != __security_cookie) {
+    __report_gsfailure(cookie);
+  }
 }
 }

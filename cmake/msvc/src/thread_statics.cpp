@@ -15,33 +15,33 @@ constexpr int kUninitialized = 0;
 constexpr int kBeingInitialized = -1;
 SRWLOCK guard_lock = SRWLOCK_INIT;
 CONDITION_VARIABLE guard_done = CONDITION_VARIABLE_INIT;
-} // namespace
+}  // namespace
 
 extern "C" void __cdecl _Init_thread_header(int* const guard) noexcept {
-    AcquireSRWLockExclusive(&guard_lock);
-    if (*guard == kUninitialized) {
-        *guard = kBeingInitialized;
-    } else {
-        while (*guard == kBeingInitialized) {
-            SleepConditionVariableSRW(&guard_done, &guard_lock, INFINITE, 0);
-        }
-        _Init_thread_epoch = _Init_global_epoch;
+  AcquireSRWLockExclusive(&guard_lock);
+  if (*guard == kUninitialized) {
+    *guard = kBeingInitialized;
+  } else {
+    while (*guard == kBeingInitialized) {
+      SleepConditionVariableSRW(&guard_done, &guard_lock, INFINITE, 0);
     }
-    ReleaseSRWLockExclusive(&guard_lock);
+    _Init_thread_epoch = _Init_global_epoch;
+  }
+  ReleaseSRWLockExclusive(&guard_lock);
 }
 
 extern "C" void __cdecl _Init_thread_footer(int* const guard) noexcept {
-    AcquireSRWLockExclusive(&guard_lock);
-    ++_Init_global_epoch;
-    *guard = _Init_global_epoch;
-    _Init_thread_epoch = _Init_global_epoch;
-    ReleaseSRWLockExclusive(&guard_lock);
-    WakeAllConditionVariable(&guard_done);
+  AcquireSRWLockExclusive(&guard_lock);
+  ++_Init_global_epoch;
+  *guard = _Init_global_epoch;
+  _Init_thread_epoch = _Init_global_epoch;
+  ReleaseSRWLockExclusive(&guard_lock);
+  WakeAllConditionVariable(&guard_done);
 }
 
 extern "C" void __cdecl _Init_thread_abort(int* const guard) noexcept {
-    AcquireSRWLockExclusive(&guard_lock);
-    *guard = kUninitialized;
-    ReleaseSRWLockExclusive(&guard_lock);
-    WakeAllConditionVariable(&guard_done);
+  AcquireSRWLockExclusive(&guard_lock);
+  *guard = kUninitialized;
+  ReleaseSRWLockExclusive(&guard_lock);
+  WakeAllConditionVariable(&guard_done);
 }

@@ -5,7 +5,7 @@
 
 extern "C" {
 struct __declspec(align(16)) __type_info_node {
-    void* _Header[2];
+  void* _Header[2];
 };
 __type_info_node __type_info_root_node = {};
 
