@@ -1,13 +1,28 @@
 # Compiles HEADER as C++14 and C++11 with COMPILER and the include folders INCLUDES (separated by
-# "|"): each compile must fail with exactly one error, the one that names C++17.
+# "|"): each compile must fail with exactly one error, the one that names C++17. Given MSVC_FLAGS
+# (the flags of a build with Microsoft's command line: clang-cl or cl), as C++14 alone, the oldest
+# standard those compilers know, with those flags.
 string(REPLACE "|" ";" INCLUDES "${INCLUDES}")
 get_filename_component(stem ${HEADER} NAME_WE)
-foreach(standard 14 11)
-  set(flags -std=c++${standard} -fsyntax-only -x c++)
+if(MSVC_FLAGS)
+  separate_arguments(msvc_flags WINDOWS_COMMAND "${MSVC_FLAGS}")
+  set(standards 14)
+else()
+  set(standards 14 11)
+endif()
+foreach(standard IN LISTS standards)
+  if(MSVC_FLAGS)
+    set(flags ${msvc_flags} /std:c++${standard} /Zs /TP)
+  else()
+    set(flags -std=c++${standard} -fsyntax-only -x c++)
+  endif()
   foreach(folder IN LISTS INCLUDES)
     list(APPEND flags -I${folder})
   endforeach()
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/older-standard-${stem}.cpp "#include \"${HEADER}\"\n")
+  if(MSVC_FLAGS)
+    list(APPEND flags --)  # clang-cl reads a path that starts with / as an option
+  endif()
   execute_process(COMMAND ${COMPILER} ${flags} ${CMAKE_CURRENT_BINARY_DIR}/older-standard-${stem}.cpp
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(result EQUAL 0)
