@@ -2,6 +2,7 @@
 
 #include "VORRshRuntimeBinding.h"
 
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -74,8 +75,10 @@ void FreeHeapBlock(SlotList& ioList) noexcept {
   if (ioList.Capacity > 1) FreeListMemory(ioList.Storage);
 }
 
-// The capacity reached from the current one by doubling until `iNeeded` slots fit.
+// The capacity reached from the current one by doubling until `iNeeded` slots fit. A list
+// always has at least its inline slot; from no slot at all, doubling would never get anywhere.
 int DoubledCapacity(int iCapacity, long long iNeeded) {
+  assert(iCapacity >= 1 && "a list has at least its inline slot");
   long long capacity = iCapacity;
   while (capacity < iNeeded) capacity *= 2;
   if (capacity > INT_MAX) throw std::bad_alloc();
@@ -309,29 +312,41 @@ void Append(SlotList& ioList, const SlotList& iOther) {
   ioList.Size = needed;
 }
 
-void InsertAt(SlotList& ioList, int iPos, Slot iElement) {
-  if (iPos < 1 || iPos > ioList.Size + 1) Fail(ioList, kInsertCheck);
-  const int after = ioList.Size - iPos + 1;  // elements at iPos and beyond
+namespace {
+
+// Inserts so that the element stands at slot `iIndex` (0 to Size). No position is computed past
+// Size, which a full list of INT_MAX elements could not hold in an int.
+void InsertBefore(SlotList& ioList, int iIndex, Slot iElement) {
+  const int after = ioList.Size - iIndex;  // elements at iIndex and beyond
   if (ioList.Size == ioList.Capacity) {
     const int capacity =
         DoubledCapacity(ioList.Capacity, static_cast<long long>(ioList.Capacity) + 1);
     Slot* block = NewBlock(capacity);
-    MoveSlots(block, ioList.Storage, iPos - 1);
-    MoveSlots(block + iPos, ioList.Storage + iPos - 1, after);
+    MoveSlots(block, ioList.Storage, iIndex);
+    MoveSlots(block + iIndex + 1, ioList.Storage + iIndex, after);
     ZeroSlots(block + ioList.Size + 1, capacity - ioList.Size - 1);
     FreeHeapBlock(ioList);
     ioList.Storage = block;
     ioList.Capacity = capacity;
   } else {
-    MoveSlots(ioList.Storage + iPos, ioList.Storage + iPos - 1, after);
+    MoveSlots(ioList.Storage + iIndex + 1, ioList.Storage + iIndex, after);
   }
-  Enter(ioList.Storage[iPos - 1], iElement);
+  Enter(ioList.Storage[iIndex], iElement);
   ++ioList.Size;
 }
 
+}  // namespace
+
+void InsertAt(SlotList& ioList, int iPos, Slot iElement) {
+  // iPos - 1 is tested rather than _Size + 1, which overflows at INT_MAX.
+  if (iPos < 1 || iPos - 1 > ioList.Size) Fail(ioList, kInsertCheck);
+  InsertBefore(ioList, iPos - 1, iElement);
+}
+
 void InsertAfter(SlotList& ioList, int iPos, Slot iElement) {
+  // InsertAt(iPos + 1) without computing iPos + 1.
   if (iPos < 0 || iPos > ioList.Size) Fail(ioList, kInsertCheck);
-  InsertAt(ioList, iPos + 1, iElement);
+  InsertBefore(ioList, iPos, iElement);
 }
 
 void Replace(SlotList& ioList, int iPos, Slot iElement) {
@@ -354,8 +369,9 @@ void Swap(SlotList& ioList, int iPos1, int iPos2) {
 int Locate(const SlotList& iList, Slot iElement, int iStart) {
   if (iStart > iList.Size) return 0;  // nothing is asked for its identity
   IUnknown* const identity = IdentityOf(iElement);
-  for (int p = iStart < 1 ? 1 : iStart; p <= iList.Size; ++p)
-    if (IdentityOf(iList.Storage[p - 1]) == identity) return p;
+  // Walked by index: a position past INT_MAX would be needed to end the walk by position.
+  for (int i = iStart < 1 ? 0 : iStart - 1; i < iList.Size; ++i)
+    if (IdentityOf(iList.Storage[i]) == identity) return i + 1;
   return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "VORRshItfExport.h"
 #include "VORRshRuntimeBinding.h"
 
+#include <climits>
 #include <cstddef>
 #include <iterator>
 #include <new>
@@ -45,17 +46,22 @@ public:
   PositionIterator() noexcept = default;
   /// Position `iPos` of `iList`.
   PositionIterator(List* iList, int iPos) noexcept : _List(iList), _Pos(iPos) {}
+  /// Chooses the constructor of the position after another.
+  struct PastTheLast {};
+  /// The position after `iLast` of `iList`, also when `iLast` is INT_MAX.
+  PositionIterator(List* iList, int iLast, PastTheLast) noexcept
+      : _List(iList), _Pos(After(iLast)) {}
   /// The element at the position.
   reference operator*() const { return (*_List)[_Pos]; }
   /// Moves to the next position.
   PositionIterator& operator++() noexcept {
-    ++_Pos;
+    _Pos = After(_Pos);
     return *this;
   }
   /// Moves to the next position; gives the former one.
   PositionIterator operator++(int) noexcept {
     PositionIterator former = *this;
-    ++_Pos;
+    _Pos = After(_Pos);
     return former;
   }
   /// True at the same position of the same list.
@@ -68,6 +74,10 @@ public:
   }
 
 private:
+  /// The position after `iPos`. After INT_MAX comes INT_MIN, which no position takes: the end
+  /// of a list of INT_MAX elements is one past its last position without an overflow.
+  static int After(int iPos) noexcept { return iPos == INT_MAX ? INT_MIN : iPos + 1; }
+
   List* _List = nullptr;
   int _Pos = 0;
 };
@@ -146,11 +156,11 @@ private:
     /** The first position (range-for); no element is read. */                                   \
     VORRSH_LIST_INLINE_EXPORT iterator begin() noexcept { return {this, 1}; }                    \
     /** Past the last position. */                                                               \
-    VORRSH_LIST_INLINE_EXPORT iterator end() noexcept { return {this, Size() + 1}; }             \
+    VORRSH_LIST_INLINE_EXPORT iterator end() noexcept { return {this, Size(), {}}; }             \
     /** The first position (range-for); no element is read. */                                   \
     VORRSH_LIST_INLINE_EXPORT const_iterator begin() const noexcept { return {this, 1}; }        \
     /** Past the last position. */                                                               \
-    VORRSH_LIST_INLINE_EXPORT const_iterator end() const noexcept { return {this, Size() + 1}; } \
+    VORRSH_LIST_INLINE_EXPORT const_iterator end() const noexcept { return {this, Size(), {}}; } \
   };
 
 /// A list of `Handle`s (each empty or holding one reference), positions 1 to Size().

@@ -158,7 +158,8 @@ int VORRawCollPV::Append(const VORRawCollPV& iOther) {
 }
 
 int VORRawCollPV::InsertAt(int iPos, void* iPointer) {
-  if (iPos < 1 || iPos > _Size + 1) FailCheck(kInsertCheck);
+  // iPos - 1 is tested rather than _Size + 1, which overflows at INT_MAX.
+  if (iPos < 1 || iPos - 1 > _Size) FailCheck(kInsertCheck);
   Reserve(CountAfter(_Size, 1));
   MovePointers(_Block + iPos, _Block + iPos - 1, _Size - iPos + 1);
   _Block[iPos - 1] = iPointer;
@@ -166,8 +167,9 @@ int VORRawCollPV::InsertAt(int iPos, void* iPointer) {
 }
 
 int VORRawCollPV::Locate(void* iPointer, int iStart) const noexcept {
-  for (int p = iStart < 1 ? 1 : iStart; p <= _Size; ++p)
-    if (_Block[p - 1] == iPointer) return p;
+  // Walked by index: a position past INT_MAX would be needed to end the walk by position.
+  for (int i = iStart < 1 ? 0 : iStart - 1; i < _Size; ++i)
+    if (_Block[i] == iPointer) return i + 1;
   return 0;
 }
 
@@ -380,8 +382,8 @@ int VORRawCollint::Append(int iValue) {
 }
 
 int VORRawCollint::Locate(int iValue, int iStart) const noexcept {
-  for (int p = iStart < 1 ? 1 : iStart; p <= _Size; ++p)
-    if (_Block[p - 1] == iValue) return p;
+  for (int i = iStart < 1 ? 0 : iStart - 1; i < _Size; ++i)
+    if (_Block[i] == iValue) return i + 1;
   return 0;
 }
 
@@ -421,6 +423,8 @@ int VORHashTable::Insert(void* iElement) {
 }
 
 void VORHashTable::Grow() {
+  // 2^31 buckets are the most an unsigned int counts in doubling.
+  if (_Mask + 1 > UINT_MAX / 2) throw std::bad_alloc();
   const unsigned int buckets = 2 * (_Mask + 1);
   void** grown = static_cast<void**>(std::calloc(buckets, sizeof(void*)));
   if (!grown) throw std::bad_alloc();

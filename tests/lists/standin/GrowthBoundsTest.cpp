@@ -50,41 +50,49 @@ public:
     return reinterpret_cast<Element*>(iValue * 16);
   }
   Fields Now() const { return {this->_Size, this->_Capacity, this->_Block}; }
-  /// Full at 2^30 slots; only the first two are real.
-  void PretendFull() { this->_Size = this->_Capacity = kFull; }
+  /// Full at `iSlots` slots; only the first two are real.
+  void PretendFull(int iSlots) { this->_Size = this->_Capacity = iSlots; }
   void Restore() { this->_Size = this->_Capacity = 2; }
 };
 
 struct Operation {
   const char* Name;
-  // Given the full list and a small one of the same type holding a repeat.
-  std::function<void(VORRawCollPV& ioFull, VORRawCollPV& ioSmall)> Run;
+  // Given the full list, a small one of the same type holding a repeat, and the full size.
+  std::function<void(VORRawCollPV& ioFull, VORRawCollPV& ioSmall, int iFull)> Run;
+  bool AtIntMax;  // also run on a list full at INT_MAX, where there is no larger size
 };
 
 const std::vector<Operation>& Operations() {
   static const std::vector<Operation> kOperations = {
-      {"Append", [](VORRawCollPV& f, VORRawCollPV&) { f.Append(nullptr); }},
-      {"InsertAtTheFront", [](VORRawCollPV& f, VORRawCollPV&) { f.InsertAt(1, nullptr); }},
-      {"AppendAList", [](VORRawCollPV& f, VORRawCollPV& s) { f.Append(s); }},
-      {"SizeByOne", [](VORRawCollPV& f, VORRawCollPV&) { f.Size(kFull + 1, nullptr); }},
-      {"SizeToIntMax", [](VORRawCollPV& f, VORRawCollPV&) { f.Size(INT_MAX, nullptr); }},
-      {"ReceiveDuplicates", [](VORRawCollPV& f, VORRawCollPV& s) { s.RemoveDuplicates(&f); }},
+      {"Append", [](VORRawCollPV& f, VORRawCollPV&, int) { f.Append(nullptr); }, true},
+      {"InsertAtTheFront", [](VORRawCollPV& f, VORRawCollPV&, int) { f.InsertAt(1, nullptr); },
+       true},
+      {"InsertAtTheLast", [](VORRawCollPV& f, VORRawCollPV&, int n) { f.InsertAt(n, nullptr); },
+       true},
+      {"AppendAList", [](VORRawCollPV& f, VORRawCollPV& s, int) { f.Append(s); }, true},
+      {"AppendItself", [](VORRawCollPV& f, VORRawCollPV&, int) { f.Append(f); }, true},
+      {"SizeByOne", [](VORRawCollPV& f, VORRawCollPV&, int n) { f.Size(n + 1, nullptr); }, false},
+      {"SizeToIntMax", [](VORRawCollPV& f, VORRawCollPV&, int) { f.Size(INT_MAX, nullptr); },
+       false},
+      {"ReceiveDuplicates", [](VORRawCollPV& f, VORRawCollPV& s, int) { s.RemoveDuplicates(&f); },
+       true},
       {"ReceiveAnIntersection",
-       [](VORRawCollPV& f, VORRawCollPV& s) { VORRawCollPV::Intersection(s, s, f); }},
+       [](VORRawCollPV& f, VORRawCollPV& s, int) { VORRawCollPV::Intersection(s, s, f); }, true},
   };
   return kOperations;
 }
 
 template <class List>
-void ExpectEveryGrowthPastTheBoundThrows() {
+void ExpectEveryGrowthPastTheBoundThrows(int iFull) {
   for (const Operation& operation : Operations()) {
+    if (iFull == INT_MAX && !operation.AtIntMax) continue;
     SCOPED_TRACE(operation.Name);
     Probe<List> full, shortList;
     shortList.Append(shortList[1]);  // [1, 2, 1]: one repeat
-    full.PretendFull();
+    full.PretendFull(iFull);
     const auto before = full.Now();
     const auto shortBefore = shortList.Now();
-    EXPECT_THROW(operation.Run(full, shortList), std::bad_alloc);
+    EXPECT_THROW(operation.Run(full, shortList, iFull), std::bad_alloc);
     EXPECT_TRUE(full.Now() == before);
     EXPECT_TRUE(shortList.Now() == shortBefore);
     full.Restore();
@@ -95,8 +103,29 @@ void ExpectEveryGrowthPastTheBoundThrows() {
 }
 
 TEST(GrowthBound, PastTwoToTheThirtyThrowsAndChangesNothing) {
-  ExpectEveryGrowthPastTheBoundThrows<VORListPtrVORIRshParameter>();
-  ExpectEveryGrowthPastTheBoundThrows<VORListPtrVORIRshParameterPrivate>();
+  ExpectEveryGrowthPastTheBoundThrows<VORListPtrVORIRshParameter>(kFull);
+  ExpectEveryGrowthPastTheBoundThrows<VORListPtrVORIRshParameterPrivate>(kFull);
+}
+
+// At INT_MAX elements, no position or count is computed past it: an insertion anywhere ends
+// in std::bad_alloc as an append does, not in the insertion's check.
+TEST(GrowthBound, PastIntMaxThrowsAndChangesNothing) {
+  ExpectEveryGrowthPastTheBoundThrows<VORListPtrVORIRshParameter>(INT_MAX);
+  ExpectEveryGrowthPastTheBoundThrows<VORListPtrVORIRshParameterPrivate>(INT_MAX);
+}
+
+// The end of a list of INT_MAX elements is one past its last position.
+TEST(GrowthBound, TheEndOfIntMaxElementsFollowsTheLast) {
+  Probe<VORListPtrVORIRshParameter> list;
+  list.PretendFull(INT_MAX);
+  VORListPtrVORIRshParameter::iterator last(&list, INT_MAX);
+  EXPECT_TRUE(last != list.end());
+  EXPECT_TRUE(++last == list.end());
+  const auto& constant = list;
+  VORListPtrVORIRshParameter::const_iterator constantLast(&constant, INT_MAX);
+  EXPECT_TRUE(constantLast++ != constant.end());
+  EXPECT_TRUE(constantLast == constant.end());
+  EXPECT_TRUE(list.begin() != list.end());
 }
 
 template <class List>
