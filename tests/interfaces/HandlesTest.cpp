@@ -84,6 +84,25 @@ TEST(Handle, CopyHoldsTheSamePointerWithOneMoreReference) {
   EXPECT_EQ(object.Refs(), 0);
 }
 
+// A copy is the base's copy followed by the cast: it asks the object again for the interface,
+// so a handle holding another facet of the object than the one the object gives for the
+// interface is copied to the one the object gives.
+TEST(Handle, CopyAsksTheObjectAgain) {
+  FakeObject object;
+  VORIRshParameter* const answered = &object.Serve<VORIRshParameter>();
+  VORIRshParameter* const other = &object.Serve<VORIRshParameter>();  // queries answer the first
+  {
+    VORIRshParameter_var first(other);  // no cast
+    const long queries = object.QueryCount();
+    const VORIRshParameter_var second(first);
+    EXPECT_EQ(first.Get(), other);
+    EXPECT_EQ(second.Get(), answered);
+    EXPECT_EQ(object.QueryCount(), queries + 1);
+    EXPECT_EQ(object.Refs(), 2);
+  }
+  EXPECT_EQ(object.Refs(), 0);
+}
+
 TEST(Handle, AssignmentCountsAndSurvivesSelfAssignment) {
   FakeObject a, b;
   VORIRshParameter* pa = &a.Serve<VORIRshParameter>();

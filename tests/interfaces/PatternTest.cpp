@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 #include <thread>
@@ -89,6 +91,48 @@ TEST(NamedDescriptor, RacingFirstRequestsStoreTheSameDescriptor) {
   for (auto& t : threads) t.join();
   for (VORMetaClass* m : seen) EXPECT_EQ(m, seen[0]);
   EXPECT_EQ(slot, seen[0]);
+}
+
+// Threads that find, in the slot, the descriptor another thread is storing read its fields:
+// the store publishes what the descriptor's construction wrote (a compare-and-swap or a release
+// store, read with an acquire load), so the readers see its name and base, never a descriptor
+// still being built.
+void ExpectReadersSeeTheStoredFields(const std::function<void(VORMetaClass*&)>& iCreate,
+                                     const char* iName) {
+  VORMetaClass* slot = nullptr;
+  std::atomic<bool> go{false};
+  std::vector<int> sound(6, 0);
+  std::vector<std::thread> readers;
+  readers.reserve(sound.size());
+  for (int& result : sound)
+    readers.emplace_back([&] {
+      while (!go.load()) std::this_thread::yield();
+      VORMetaClass* found = nullptr;
+      while (!(found = VORRshDetail::LoadDescriptor(slot))) std::this_thread::yield();
+      result = std::strcmp(found->GetName(), iName) == 0 &&
+               found->GetBase() == VORBaseUnknown::MetaObject();
+    });
+  go = true;
+  iCreate(slot);
+  for (auto& t : readers) t.join();
+  for (int result : sound) EXPECT_EQ(result, 1);
+}
+
+TEST(InterfaceDescriptor, ReadersOfTheStoredDescriptorSeeItsFields) {
+  ExpectReadersSeeTheStoredFields(
+      [](VORMetaClass*& ioSlot) {
+        VORRshDetail::InterfaceMetaObject(ioSlot, gProbeId, "VORIRshProbePublished");
+      },
+      "VORIRshProbePublished");
+}
+
+TEST(NamedDescriptor, ReadersOfTheStoredDescriptorSeeItsFields) {
+  ExpectReadersSeeTheStoredFields(
+      [](VORMetaClass*& ioSlot) {
+        VORRshDetail::NamedMetaObject(ioSlot, "VORRshProbePublishedNamed",
+                                      &VORBaseUnknown::MetaObject, 24);
+      },
+      "VORRshProbePublishedNamed");
 }
 
 }  // namespace

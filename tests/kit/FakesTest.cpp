@@ -5,6 +5,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,6 +71,21 @@ TEST(FakeShader, HoldsItsParametersAndMayGoBeforeOrAfterThem) {
     EXPECT_EQ(gloss->AddRefCount(), 1);
   }
   shader.reset();
+}
+
+// A fake parameter's name is written whole, NUL bytes included: the string holds "ab\0cd",
+// which is not the text "ab" although it reads as "ab" up to its first NUL.
+TEST(FakeParameter, WritesEveryByteOfItsName) {
+  FakeObject object;
+  auto& parameter = object.Serve<VORIRshParameter>();
+  parameter.Name = std::string("ab\0cd", 5);
+  VORString name;
+  ASSERT_EQ(parameter.GetName(name), S_OK);
+  EXPECT_STREQ(name.ConvertToChar(), "ab");
+  EXPECT_FALSE(name == "ab");
+  parameter.Name = "ab";
+  ASSERT_EQ(parameter.GetName(name), S_OK);
+  EXPECT_TRUE(name == "ab");
 }
 
 // Call counts by member pointer tell the interfaces apart; a count by name adds them up, and an

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 // A subscriber to both a parameter's and a shader's changes; tells when it is deleted.
@@ -68,6 +70,39 @@ TEST(Implements, AnswersTheListedInterfacesAndTheIdentityWithOneCount) {
   }
   EXPECT_FALSE(deleted);
   EXPECT_EQ(shaderSide->Release(), 0u);
+  EXPECT_TRUE(deleted);
+}
+
+// An identifier the list does not name gets the root's own answer, whatever that is: the
+// root's QueryInterface, called on the same object, answers it the same way.
+TEST(Implements, LeavesUnlistedIdentifiersToTheRoot) {
+  bool deleted = false;
+  auto* watcher = new Watcher(deleted);  // one reference, the creator's
+  VORBaseUnknown* const root = static_cast<VORIRshParameterSubscriber*>(watcher);
+  // IDispatch's identifier: a COM root may answer it for every object.
+  constexpr GUID kIIDDispatch = {
+      0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+  constexpr GUID kForeign = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+  for (const GUID* id :
+       std::initializer_list<const GUID*>{&kIIDDispatch, &kForeign, &IID_VORIRshParameter}) {
+    void* byRoot = &deleted;
+    const HRESULT rootResult = root->VORBaseUnknown::QueryInterface(*id, &byRoot);
+    void* byObject = &deleted;
+    const HRESULT objectResult = root->QueryInterface(*id, &byObject);
+    EXPECT_EQ(objectResult, rootResult);
+    EXPECT_EQ(byObject, byRoot);
+    if (byRoot) static_cast<VORBaseUnknown*>(byRoot)->Release();
+    if (byObject) static_cast<VORBaseUnknown*>(byObject)->Release();
+  }
+#if defined(VORRSH_STANDIN_RUNTIME)
+  // The stand-in's root answers IDispatch's identifier with the object, so that the comparison
+  // above has an answer other than E_NOINTERFACE to see.
+  void* dispatch = nullptr;
+  ASSERT_EQ(root->QueryInterface(kIIDDispatch, &dispatch), S_OK);
+  EXPECT_EQ(dispatch, static_cast<void*>(root));
+  root->Release();
+#endif
+  EXPECT_EQ(root->Release(), 0u);
   EXPECT_TRUE(deleted);
 }
 

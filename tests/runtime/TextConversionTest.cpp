@@ -100,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"LowThenHigh", "\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDFFF\xD800"},
                     Conversion{"HighHighLow", "\xEF\xBF\xBD\xF0\x90\x80\x80",
                                u"\xD800\xD800\xDC00"},
-                    Conversion{"Pair", "\xF0\x9F\x8E\xA8", u"\xD83C\xDFA8"}),
+                    Conversion{"Pair", "\xF0\x9F\x8E\xA8", u"\xD83C\xDFA8"},
+                    // At the edges of the low surrogates: U+E000 just above them ends no pair,
+                    // U+D7FF just below the high ones starts none.
+                    Conversion{"HighThenAboveLows", "\xEF\xBF\xBD\xEE\x80\x80", u"\xD800\xE000"},
+                    Conversion{"HighThenLastLow", "\xF0\x90\x8F\xBF", u"\xD800\xDFFF"},
+                    Conversion{"LastHighThenLow", "\xF4\x8F\xB0\x80", u"\xDBFF\xDC00"},
+                    Conversion{"BelowHighsThenLow", "\xED\x9F\xBF\xEF\xBF\xBD", u"\xD7FF\xDC00"}),
     Name);
 
 }  // namespace

@@ -17,6 +17,17 @@ void Reset();
 /// A test that ends with every list destroyed expects 0.
 int LiveBlocks();
 
+/// Where the blocks the lists obtain from now on lie against memory that cannot be read.
+enum class Guard {
+  None,    ///< blocks from the general allocator
+  After,   ///< an unreadable page right after each block's last byte
+  Before,  ///< an unreadable page right before each block's first byte
+};
+/// Guards the blocks obtained from now on as `iGuard` says; blocks already held keep their kind.
+/// A read past either end of a guarded block ends the program. False where the platform offers
+/// no such pages (the blocks then stay unguarded).
+bool GuardBlocks(Guard iGuard);
+
 }  // namespace listmemory
 
 #endif

@@ -295,5 +295,71 @@ TEST(ListMemory, AGrowingListAsksOncePerDoublingAndHoldsOneBlock) {
   EXPECT_EQ(listmemory::LiveBlocks(), 0);
 }
 
+// Reads stay within the blocks -------------------------------------------------------------------
+
+// Every block lies against an unreadable page, after its last slot or before its first, so that
+// a read of one slot out of a block (by a prefetch asking too far ahead, say) ends the program.
+// A copy's block has exactly as many slots as the copy has elements, so that no spare slot
+// hides such a read.
+class GuardedBlocks : public testing::TestWithParam<listmemory::Guard> {
+protected:
+  void SetUp() override {
+    if (!listmemory::GuardBlocks(GetParam())) GTEST_SKIP() << "no unreadable pages here";
+  }
+  void TearDown() override {
+    listmemory::GuardBlocks(listmemory::Guard::None);
+    listmemory::Reset();
+  }
+};
+
+TEST_P(GuardedBlocks, EveryOperationReadsWithinItsBlocks) {
+  for (const int n : {2, 3, 8, 9, 10, 16, 17, 24, 100, 513}) {
+    SCOPED_TRACE(n);
+    World world(1, Cycle(n), Range(5, 20), {});
+    const long refs = world.objects.Refs();
+    {
+      List exact(world.a);
+      ASSERT_EQ(CapacityOf(exact), n);
+      const List copy(exact);
+      EXPECT_EQ(Held(copy), Held(exact));
+      List assigned;
+      assigned = exact;
+      EXPECT_EQ(Held(assigned), Held(exact));
+      List appended;
+      appended.Append(H(world.e[0]));
+      appended.Append(exact);
+      EXPECT_EQ(appended.Size(), n + 1);
+      List common;
+      List::Intersection(exact, copy, common);
+      List::Intersection(exact, world.b, common);
+      int inSecond = 0;  // elements of the first list among e[5] to e[24]
+      for (int k = 0; k < n; ++k) inSecond += k % 40 >= 5 && k % 40 < 25;
+      EXPECT_EQ(common.Size(), n + inSecond);
+      List deduped(exact);
+      EXPECT_EQ(deduped.RemoveDuplicates(), n > 40 ? n - 40 : 0);
+      List receiver, withRepeats(exact);
+      withRepeats.RemoveDuplicates(receiver);
+      EXPECT_EQ(receiver.Size(), n > 40 ? n - 40 : 0);
+      List emptied(exact);
+      emptied.RemoveAll(VORCollec::KeepMemory);
+      EXPECT_EQ(emptied.Size(), 0);
+      List shrunk(exact);
+      shrunk.Size(1);
+      EXPECT_EQ(exact.NbOccur(H(world.e[0])), (n + 39) / 40);
+      EXPECT_EQ(exact.Locate(H(world.e[(n - 1) % 40]), n), n);
+      EXPECT_EQ(exact.Locate(H(world.e[39]), 1), n >= 40 ? 40 : 0);
+    }
+    EXPECT_EQ(world.objects.Refs(), refs);
+  }
+  EXPECT_EQ(listmemory::LiveBlocks(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guards, GuardedBlocks,
+                         testing::Values(listmemory::Guard::After, listmemory::Guard::Before),
+                         [](const auto& tested) {
+                           return std::string(tested.param == listmemory::Guard::After ? "After"
+                                                                                       : "Before");
+                         });
+
 }  // namespace
 }  // namespace listtest
