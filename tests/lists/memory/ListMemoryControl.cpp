@@ -45,9 +45,10 @@ void* GuardedBlock(std::size_t iBytes) noexcept {
     munmap(pages, length);
     return nullptr;
   }
-  // Slots are pointer-aligned: a block against the page after it ends there exactly when its
-  // size is a multiple of a pointer's, as every block of slots is.
-  void* block = gGuard == Guard::After ? first + readable - iBytes : first;
+  // Blocks hold pointers and are pointer-aligned: a block against the page after it ends there
+  // exactly when its size is a multiple of a pointer's, as every block of slots is.
+  const std::size_t aligned = (iBytes + alignof(void*) - 1) / alignof(void*) * alignof(void*);
+  void* block = gGuard == Guard::After ? first + readable - aligned : first;
   try {
     Guarded().emplace(block, Mapping{pages, length, iBytes});
   } catch (...) {
