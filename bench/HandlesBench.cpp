@@ -8,7 +8,9 @@
 #include "VORBenchObjects.h"
 #include "VORIRshParameter.h"
 #include "VORIRshParameterPrivate.h"
+#include "VORRshModelNotificationParameterScalar3Changed.h"
 #include "VORRshModelNotificationParameterScalar4Changed.h"
+#include "VORRshModelNotificationParameterTextChanged.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 
 namespace {
@@ -332,6 +335,101 @@ void OursNotification(benchmark::State& state) {
 }
 void BaseNotification(benchmark::State& state) { RunNotification<CountedScalar4>(state); }
 
+// The three-component value: made, its six fields read, released. The peer is the counted
+// struct's pattern with six fields.
+class CountedScalar3 {
+public:
+  CountedScalar3(const float& iPreviousX, const float& iPreviousY, const float& iPreviousZ,
+                 const float& iNextX, const float& iNextY, const float& iNextZ)
+      : _Values{iPreviousX, iPreviousY, iPreviousZ, iNextX, iNextY, iNextZ} {}
+  CountedScalar3(const CountedScalar3&) = delete;
+  CountedScalar3& operator=(const CountedScalar3&) = delete;
+  virtual ~CountedScalar3() = default;
+  void AddRef() noexcept { _Refs.fetch_add(1, std::memory_order_relaxed); }
+  void Release() noexcept {
+    if (_Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+  float GetPreviousX() const noexcept { return _Values[0]; }
+  float GetPreviousY() const noexcept { return _Values[1]; }
+  float GetPreviousZ() const noexcept { return _Values[2]; }
+  float GetNextX() const noexcept { return _Values[3]; }
+  float GetNextY() const noexcept { return _Values[4]; }
+  float GetNextZ() const noexcept { return _Values[5]; }
+
+private:
+  std::atomic<unsigned long> _Refs{1};
+  std::array<float, 6> _Values;
+};
+
+template <class Notification>
+void RunNotification3(benchmark::State& state) {
+  std::array<float, 6> values{1.0F, 2.0F, 3.0F, 4.0F, 5.0F, 6.0F};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(values);
+    auto* notification =
+        new Notification(values[0], values[1], values[2], values[3], values[4], values[5]);
+    float sum = notification->GetPreviousX() + notification->GetPreviousY() +
+                notification->GetPreviousZ() + notification->GetNextX() +
+                notification->GetNextY() + notification->GetNextZ();
+    benchmark::DoNotOptimize(sum);
+    notification->Release();
+  }
+}
+void OursNotificationScalar3(benchmark::State& state) {
+  RunNotification3<VORRshModelNotificationParameterScalar3Changed>(state);
+}
+void BaseNotificationScalar3(benchmark::State& state) { RunNotification3<CountedScalar3>(state); }
+
+// The text value: made from two texts (each copied in), both read back (each a copy), released.
+// The texts are a material's names, longer than a short-string buffer. The peer holds
+// std::u16string fields and hands back copies, as the notification's getters do.
+class CountedText {
+public:
+  CountedText(const std::u16string& iPrevious, const std::u16string& iNext)
+      : _Previous(iPrevious), _Next(iNext) {}
+  CountedText(const CountedText&) = delete;
+  CountedText& operator=(const CountedText&) = delete;
+  virtual ~CountedText() = default;
+  void AddRef() noexcept { _Refs.fetch_add(1, std::memory_order_relaxed); }
+  void Release() noexcept {
+    if (_Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+  std::u16string GetPrevious() const { return _Previous; }
+  std::u16string GetNext() const { return _Next; }
+
+private:
+  std::atomic<unsigned long> _Refs{1};
+  std::u16string _Previous, _Next;
+};
+
+constexpr const char16_t* kPreviousText = u"Brushed aluminium, satin finish";
+constexpr const char16_t* kNextText = u"Brushed aluminium, mirror finish";
+
+void OursNotificationText(benchmark::State& state) {
+  const VORUnicodeString previous(kPreviousText), next(kNextText);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&previous);
+    auto* notification = new VORRshModelNotificationParameterTextChanged(previous, next);
+    const VORUnicodeString readPrevious = notification->GetPrevious();
+    const VORUnicodeString readNext = notification->GetNext();
+    benchmark::DoNotOptimize(readPrevious.ConvertToChar16());
+    benchmark::DoNotOptimize(readNext.ConvertToChar16());
+    notification->Release();
+  }
+}
+void BaseNotificationText(benchmark::State& state) {
+  const std::u16string previous(kPreviousText), next(kNextText);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&previous);
+    auto* notification = new CountedText(previous, next);
+    const std::u16string readPrevious = notification->GetPrevious();
+    const std::u16string readNext = notification->GetNext();
+    benchmark::DoNotOptimize(readPrevious.data());
+    benchmark::DoNotOptimize(readNext.data());
+    notification->Release();
+  }
+}
+
 BENCHMARK(OursEmptyDefault)->Name("Ours/EmptyDefault");
 BENCHMARK(BaseEmptyDefault)->Name("Base/EmptyDefault_ComPtr");
 BENCHMARK(OursEmptyNull)->Name("Ours/EmptyNull");
@@ -359,5 +457,9 @@ BENCHMARK(OursClassName)->Name("Ours/ClassName");
 BENCHMARK(BaseClassName)->Name("Base/ClassName_MetaObjectAccessor");
 BENCHMARK(OursNotification)->Name("Ours/Notification");
 BENCHMARK(BaseNotification)->Name("Base/Notification_CountedStruct");
+BENCHMARK(OursNotificationScalar3)->Name("Ours/NotificationScalar3");
+BENCHMARK(BaseNotificationScalar3)->Name("Base/NotificationScalar3_CountedStruct");
+BENCHMARK(OursNotificationText)->Name("Ours/NotificationText");
+BENCHMARK(BaseNotificationText)->Name("Base/NotificationText_CountedStruct");
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -120,9 +121,10 @@ public:
   }
 };
 
-/// "p<k>", a parameter name short enough for the strings' own storage.
-std::string NameOf(int iKey) {
-  std::string name = "p";
+/// "p<k>", a parameter name short enough for the strings' own storage; or, `iLong`, a name as a
+/// layered material has them, longer than that storage and sharing a long prefix with the others.
+std::string NameOf(int iKey, bool iLong = false) {
+  std::string name = iLong ? "material.coat.layer_" : "p";
   name += std::to_string(iKey);
   return name;
 }
@@ -131,7 +133,7 @@ std::string NameOf(int iKey) {
 /// k and reports the tag i / 2, so that most tags hold two entries. One in sixteen has no private
 /// side; every other one of those is named "texture_multiplier", standing under tag 20.
 struct Scene {
-  explicit Scene(int n) {
+  explicit Scene(int n, bool iLongNames = false) {
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     std::mt19937 random(12345);
@@ -139,24 +141,25 @@ struct Scene {
     for (int i = 0; i < n; ++i) {
       const bool bare = i % 16 == 15;
       std::string name = bare && i % 32 == 15 ? std::string("texture_multiplier")
-                                              : NameOf(order[static_cast<std::size_t>(i)]);
+                                              : NameOf(order[static_cast<std::size_t>(i)], iLongNames);
       Parameters.push_back(
           std::make_unique<LightParameter>(std::move(name), std::vector<int>{i / 2}, !bare));
       Shader.Elements.push_back(Parameters.back()->Element());
     }
     // Lookups in a shuffled order over the whole table, so that they do not walk it in sequence.
     for (int i = 0; i < kProbes; ++i)
-      Names.push_back(NameOf(order[random() % static_cast<unsigned>(n)]));
+      Names.push_back(NameOf(order[random() % static_cast<unsigned>(n)], iLongNames));
     // Queries ask a working set of tags spread over the whole table, in shuffled order, so that
     // what differs between table sizes is the search rather than the cache. Tag 20 gathers the
     // texture multipliers and is not asked.
     std::vector<Tag> asked;
-    while (static_cast<int>(asked.size()) < kQueriedTags) {
+    while (static_cast<int>(asked.size()) < kQueriedTags && n > 2 * kQueriedTags) {
       const int tag = static_cast<int>(random() % static_cast<unsigned>(n / 2));
       if (tag != VORIRshParameterPrivate::TagTextureMultiplier)
         asked.push_back(static_cast<Tag>(tag));
     }
-    for (int i = 0; i < kProbes; ++i) Tags.push_back(asked[random() % asked.size()]);
+    for (int i = 0; i < kProbes && !asked.empty(); ++i)
+      Tags.push_back(asked[random() % asked.size()]);
     // The tables that lookups and queries search, ours and the baseline the same one. The tag
     // table is built from one tag per parameter; from then on odd parameters also report the
     // second tag, which the queries see and the table does not.
@@ -192,10 +195,10 @@ struct Scene {
   std::vector<long> HeldByTables;
 };
 
-Scene& SceneOf(int n) {
-  static std::map<int, std::unique_ptr<Scene>> scenes;
-  auto& scene = scenes[n];
-  if (!scene) scene = std::make_unique<Scene>(n);
+Scene& SceneOf(int n, bool iLongNames = false) {
+  static std::map<std::pair<int, bool>, std::unique_ptr<Scene>> scenes;
+  auto& scene = scenes[{n, iLongNames}];
+  if (!scene) scene = std::make_unique<Scene>(n, iLongNames);
   return *scene;
 }
 
@@ -334,8 +337,8 @@ void RunBuild(benchmark::State& state, Build iBuild) {
 }
 
 template <class Lookup>
-void RunLookup(benchmark::State& state, Lookup iLookup) {
-  Scene& scene = SceneOf(static_cast<int>(state.range(0)));
+void RunLookup(benchmark::State& state, Lookup iLookup, bool iLongNames = false) {
+  Scene& scene = SceneOf(static_cast<int>(state.range(0)), iLongNames);
   std::size_t probe = 0;
   for (auto _ : state) {
     VORIRshParameter_var found = iLookup(scene.NameTable, scene.Names[probe].c_str());
@@ -382,6 +385,20 @@ int RegisterAll() {
       return found == t.end() ? VORIRshParameter_var() : found->second;
     });
   });
+  // Names longer than the strings' own storage, with a long common prefix, at three sizes.
+  benchmark::RegisterBenchmark("Ours/LookupByLongName", [](benchmark::State& s) {
+    RunLookup(
+        s, [](const VORRshParameterNameTable& t, const char* n) { return kByName(t, n); }, true);
+  })->Arg(10)->Arg(1000)->Arg(100000);
+  benchmark::RegisterBenchmark("Base/LookupByLongName", [](benchmark::State& s) {
+    RunLookup(
+        s,
+        [](const VORRshParameterNameTable& t, const char* n) {
+          const auto found = t.find(n);
+          return found == t.end() ? VORIRshParameter_var() : found->second;
+        },
+        true);
+  })->Arg(10)->Arg(1000)->Arg(100000);
   Register("Ours/QueryByTag", [](benchmark::State& s) {
     RunQuery(s, [](const auto& t, const Tag& g) { return kByTag(t, g); });
   });

@@ -200,7 +200,7 @@ TEST(BaseUnknown, AnswersItsIdentityIUnknownAndIDispatchWithItself) {
   EXPECT_EQ(dispatch->GetTypeInfoCount(&count), E_NOTIMPL);
   EXPECT_EQ(count, 0u);
   // The out-parameter is written (null) although nothing is given.
-  ITypeInfo* info = reinterpret_cast<ITypeInfo*>(&count);
+  auto* info = reinterpret_cast<ITypeInfo*>(&count);
   EXPECT_EQ(dispatch->GetTypeInfo(0, 0, &info), E_NOTIMPL);
   EXPECT_EQ(info, nullptr);
   EXPECT_EQ(dispatch->Invoke(0, kIUnknown, 0, 0, nullptr, nullptr, nullptr, nullptr), E_NOTIMPL);

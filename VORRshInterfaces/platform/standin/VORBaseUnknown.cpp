@@ -155,13 +155,34 @@ VORMetaClass* VORBaseUnknown::MetaObject() {
   return descriptor;
 }
 
-void VORBaseUnknown_var::CastTo(IUnknown* iObject, const GUID& iIID) {
+namespace {
+
+#if defined(_MSC_VER)
+#  define VOR_COLD_PATH __declspec(noinline)
+#else
+#  define VOR_COLD_PATH __attribute__((noinline, cold))
+#endif
+
+// A cast into a handle that holds something: the new object is found first, then the former
+// one given back. Out of line, so that the cast of a handle being made keeps no frame for it.
+VOR_COLD_PATH void CastReplacing(VORBaseUnknown*& ioPointer, IUnknown* iObject,
+                                 const GUID& iIID) {
   VORBaseUnknown* found = nullptr;
   if (iObject) {
     void* out = nullptr;
     if (iObject->QueryInterface(iIID, &out) >= 0) found = static_cast<VORBaseUnknown*>(out);
   }
-  VORBaseUnknown* former = _Pointer;
-  _Pointer = found;
+  VORBaseUnknown* former = ioPointer;
+  ioPointer = found;
   if (former) former->Release();
+}
+
+}  // namespace
+
+void VORBaseUnknown_var::CastTo(IUnknown* iObject, const GUID& iIID) {
+  if (_Pointer) return CastReplacing(_Pointer, iObject, iIID);
+  // The usual case, a handle being made: nothing to give back, and the query's answer goes
+  // straight into the handle, as into any COM out-parameter.
+  if (iObject && iObject->QueryInterface(iIID, reinterpret_cast<void**>(&_Pointer)) < 0)
+    _Pointer = nullptr;
 }

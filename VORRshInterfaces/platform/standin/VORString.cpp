@@ -1,5 +1,6 @@
 #include "VORString.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -20,11 +21,37 @@ int LengthOf(const char16_t* iText) {
   return length;
 }
 
+// A text's content: its length, then its units and a NUL, in one block. The string points at
+// the units, so that they read as NUL-terminated UTF-16 as they are; the length before them
+// makes a copy one allocation and one memcpy, with no scan for the end.
+struct UnitsHeader {
+  int Length;
+};
+constexpr std::size_t kHeaderBytes = sizeof(UnitsHeader);
+static_assert(kHeaderBytes % alignof(char16_t) == 0, "the units follow the length, aligned");
+
+UnitsHeader* HeaderOf(const char16_t* iUnits) noexcept {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the block is the string's own
+  auto* const units = reinterpret_cast<unsigned char*>(const_cast<char16_t*>(iUnits));
+  return reinterpret_cast<UnitsHeader*>(units - kHeaderBytes);
+}
+
+int StoredLength(const char16_t* iUnits) noexcept { return iUnits ? HeaderOf(iUnits)->Length : 0; }
+
 char16_t* CopyUnits(const char16_t* iText, int iLength) {
-  auto* copy = new char16_t[static_cast<std::size_t>(iLength) + 1];
-  if (iLength > 0) std::memcpy(copy, iText, sizeof(char16_t) * static_cast<std::size_t>(iLength));
+  const std::size_t unitBytes = sizeof(char16_t) * static_cast<std::size_t>(iLength);
+  auto* const block =
+      static_cast<unsigned char*>(std::malloc(kHeaderBytes + unitBytes + sizeof(char16_t)));
+  if (!block) throw std::bad_alloc();
+  ::new (static_cast<void*>(block)) UnitsHeader{iLength};
+  auto* const copy = reinterpret_cast<char16_t*>(block + kHeaderBytes);
+  if (iLength > 0) std::memcpy(copy, iText, unitBytes);
   copy[iLength] = u'\0';
   return copy;
+}
+
+void FreeUnits(char16_t* iUnits) noexcept {
+  std::free(iUnits ? HeaderOf(iUnits) : nullptr);
 }
 
 // The bytes that may follow a lead byte in a well-formed UTF-8 sequence: how many, and the
@@ -140,22 +167,22 @@ VORUnicodeString::VORUnicodeString(const char* iUtf8) : _Content(nullptr) {
 }
 
 VORUnicodeString::VORUnicodeString(const VORUnicodeString& iSource)
-    : _Content(iSource._Content ? CopyUnits(iSource._Content, LengthOf(iSource._Content))
+    : _Content(iSource._Content ? CopyUnits(iSource._Content, StoredLength(iSource._Content))
                                 : nullptr) {}
 
-VORUnicodeString::~VORUnicodeString() { delete[] _Content; }
+VORUnicodeString::~VORUnicodeString() { FreeUnits(_Content); }
 
 VORUnicodeString& VORUnicodeString::operator=(const VORUnicodeString& iSource) {
   if (this != &iSource) {
     char16_t* copy =
-        iSource._Content ? CopyUnits(iSource._Content, LengthOf(iSource._Content)) : nullptr;
-    delete[] _Content;
+        iSource._Content ? CopyUnits(iSource._Content, StoredLength(iSource._Content)) : nullptr;
+    FreeUnits(_Content);
     _Content = copy;
   }
   return *this;
 }
 
-int VORUnicodeString::GetLengthInChar() const noexcept { return LengthOf(_Content); }
+int VORUnicodeString::GetLengthInChar() const noexcept { return StoredLength(_Content); }
 
 const char16_t* VORUnicodeString::ConvertToChar16() const noexcept {
   return _Content ? _Content : u"";
@@ -190,8 +217,8 @@ VORString VORUnicodeString::ConvertToUTF8() const {
 }
 
 bool VORUnicodeString::operator==(const VORUnicodeString& iOther) const noexcept {
-  const char16_t* a = ConvertToChar16();
-  const char16_t* b = iOther.ConvertToChar16();
-  while (*a && *a == *b) ++a, ++b;
-  return *a == *b;
+  const int length = StoredLength(_Content);
+  return length == StoredLength(iOther._Content) &&
+         (length == 0 || std::memcmp(_Content, iOther._Content,
+                                     sizeof(char16_t) * static_cast<std::size_t>(length)) == 0);
 }
