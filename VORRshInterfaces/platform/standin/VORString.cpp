@@ -50,9 +50,7 @@ char16_t* CopyUnits(const char16_t* iText, int iLength) {
   return copy;
 }
 
-void FreeUnits(char16_t* iUnits) noexcept {
-  std::free(iUnits ? HeaderOf(iUnits) : nullptr);
-}
+void FreeUnits(char16_t* iUnits) noexcept { std::free(iUnits ? HeaderOf(iUnits) : nullptr); }
 
 // The bytes that may follow a lead byte in a well-formed UTF-8 sequence: how many, and the
 // range of the first of them (the others run from 80 to BF). Overlong forms, surrogates and code
