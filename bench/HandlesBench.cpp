@@ -369,8 +369,8 @@ void RunNotification3(benchmark::State& state) {
     auto* notification =
         new Notification(values[0], values[1], values[2], values[3], values[4], values[5]);
     float sum = notification->GetPreviousX() + notification->GetPreviousY() +
-                notification->GetPreviousZ() + notification->GetNextX() +
-                notification->GetNextY() + notification->GetNextZ();
+                notification->GetPreviousZ() + notification->GetNextX() + notification->GetNextY() +
+                notification->GetNextZ();
     benchmark::DoNotOptimize(sum);
     notification->Release();
   }

@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <utility>
 #include <memory>
 #include <numeric>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -140,8 +140,9 @@ struct Scene {
     std::shuffle(order.begin(), order.end(), random);
     for (int i = 0; i < n; ++i) {
       const bool bare = i % 16 == 15;
-      std::string name = bare && i % 32 == 15 ? std::string("texture_multiplier")
-                                              : NameOf(order[static_cast<std::size_t>(i)], iLongNames);
+      std::string name = bare && i % 32 == 15
+                             ? std::string("texture_multiplier")
+                             : NameOf(order[static_cast<std::size_t>(i)], iLongNames);
       Parameters.push_back(
           std::make_unique<LightParameter>(std::move(name), std::vector<int>{i / 2}, !bare));
       Shader.Elements.push_back(Parameters.back()->Element());
@@ -386,19 +387,30 @@ int RegisterAll() {
     });
   });
   // Names longer than the strings' own storage, with a long common prefix, at three sizes.
-  benchmark::RegisterBenchmark("Ours/LookupByLongName", [](benchmark::State& s) {
-    RunLookup(
-        s, [](const VORRshParameterNameTable& t, const char* n) { return kByName(t, n); }, true);
-  })->Arg(10)->Arg(1000)->Arg(100000);
-  benchmark::RegisterBenchmark("Base/LookupByLongName", [](benchmark::State& s) {
-    RunLookup(
-        s,
-        [](const VORRshParameterNameTable& t, const char* n) {
-          const auto found = t.find(n);
-          return found == t.end() ? VORIRshParameter_var() : found->second;
-        },
-        true);
-  })->Arg(10)->Arg(1000)->Arg(100000);
+  benchmark::RegisterBenchmark(
+      "Ours/LookupByLongName",
+      [](benchmark::State& s) {
+        RunLookup(
+            s, [](const VORRshParameterNameTable& t, const char* n) { return kByName(t, n); },
+            true);
+      })
+      ->Arg(10)
+      ->Arg(1000)
+      ->Arg(100000);
+  benchmark::RegisterBenchmark("Base/LookupByLongName",
+                               [](benchmark::State& s) {
+                                 RunLookup(
+                                     s,
+                                     [](const VORRshParameterNameTable& t, const char* n) {
+                                       const auto found = t.find(n);
+                                       return found == t.end() ? VORIRshParameter_var()
+                                                               : found->second;
+                                     },
+                                     true);
+                               })
+      ->Arg(10)
+      ->Arg(1000)
+      ->Arg(100000);
   Register("Ours/QueryByTag", [](benchmark::State& s) {
     RunQuery(s, [](const auto& t, const Tag& g) { return kByTag(t, g); });
   });
