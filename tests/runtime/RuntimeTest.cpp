@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <ios>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -41,6 +42,32 @@ TEST(UnicodeString, MoveLeavesTheSourceWithoutContentButUsable) {
   source = target;
   EXPECT_TRUE(source == VORUnicodeString(u"metal"));
   // NOLINTEND(bugprone-use-after-move)
+}
+
+// Copies, assignments and conversions keep the length with the units: every way a string is
+// made reports the number of units it holds, and strings of different lengths differ even when
+// one begins the other.
+TEST(UnicodeString, EveryWayOfMakingAStringKeepsItsLength) {
+  const std::u16string longText(100, u'w');
+  for (const std::u16string& text :
+       {std::u16string(), std::u16string(u"a"), std::u16string(u"Brushed aluminium"), longText}) {
+    SCOPED_TRACE(text.size());
+    const auto length = static_cast<int>(text.size());
+    const VORUnicodeString made(text.c_str());
+    const VORUnicodeString copy(made);  // NOLINT(performance-unnecessary-copy-initialization)
+    VORUnicodeString assigned(u"a longer text than most of the others here");
+    assigned = copy;
+    const VORUnicodeString converted(made.ConvertToUTF8().ConvertToChar());
+    for (const VORUnicodeString* s :
+         std::initializer_list<const VORUnicodeString*>{&made, &copy, &assigned, &converted}) {
+      EXPECT_EQ(s->GetLengthInChar(), length);
+      EXPECT_EQ(std::u16string(s->ConvertToChar16()), text);
+      EXPECT_TRUE(*s == made);
+    }
+    const VORUnicodeString longer((text + u"x").c_str());
+    EXPECT_FALSE(longer == made);
+    EXPECT_FALSE(made == longer);
+  }
 }
 
 TEST(UnicodeString, MoveAssignmentExchangesContents) {
