@@ -165,8 +165,7 @@ namespace {
 
 // A cast into a handle that holds something: the new object is found first, then the former
 // one given back. Out of line, so that the cast of a handle being made keeps no frame for it.
-VOR_COLD_PATH void CastReplacing(VORBaseUnknown*& ioPointer, IUnknown* iObject,
-                                 const GUID& iIID) {
+VOR_COLD_PATH void CastReplacing(VORBaseUnknown*& ioPointer, IUnknown* iObject, const GUID& iIID) {
   VORBaseUnknown* found = nullptr;
   if (iObject) {
     void* out = nullptr;
