@@ -10,12 +10,32 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
+
+namespace {
+// Descriptor storage given back in this program, counted: on ELF the program's own class-level
+// operator delete (below) takes the stand-in's place, and frees as the stand-in does.
+std::atomic<int> gDescriptorsFreed{0};
+constexpr bool kDescriptorFreesAreCounted =
+#if defined(_WIN32)
+    false;
+#else
+    true;
+#endif
+}  // namespace
+
+#if !defined(_WIN32)
+void VORMetaClass::operator delete(void* iStorage) noexcept {
+  gDescriptorsFreed.fetch_add(1);
+  std::free(iStorage);
+}
+#endif
 
 namespace {
 
@@ -156,7 +176,6 @@ std::vector<VORMetaClass*> RaceFirstRequest(Request iRequest, std::atomic<int>& 
 // the scheduler happens to interleave the threads there.
 std::atomic<int> gArrivedBeforeStore{0};
 std::atomic<int> gMade{0};
-std::atomic<int> gGivenBack{0};
 
 struct MeetBeforeStore : VORRshDetail::RuntimeDescriptorCalls {
   static VORMetaClass* Make(const GUID& iIID, const char* iName) {
@@ -166,10 +185,6 @@ struct MeetBeforeStore : VORRshDetail::RuntimeDescriptorCalls {
     VORMetaClass* made = RuntimeDescriptorCalls::Make(iIID, iName);
     gMade.fetch_add(1);
     return made;
-  }
-  static void GiveBack(VORMetaClass* iUnstored) noexcept {
-    gGivenBack.fetch_add(1);
-    RuntimeDescriptorCalls::GiveBack(iUnstored);
   }
 };
 
@@ -185,15 +200,15 @@ void PrintTo(const Race& iCase, std::ostream* oStream) { *oStream << iCase.Name;
 class InterfaceRace : public testing::TestWithParam<Race> {};
 
 // All racing requests reach the store with a descriptor of their own: one is stored and filed
-// once, every other is given back, and every request returns the stored one, whole once the
-// first request has finished.
+// once, every other is kept unfiled (none is freed), and every request returns the stored one,
+// whole once the first request has finished.
 TEST_P(InterfaceRace, EveryRequestGetsTheOneStoredDescriptorFiledOnce) {
   const Race& race = GetParam();
   VORMetaClass* slot = nullptr;
   std::atomic<int> failures{0};
   gArrivedBeforeStore = 0;
   gMade = 0;
-  gGivenBack = 0;
+  const int freedBefore = gDescriptorsFreed.load();
   VORStandIn::FailDescriptorAllocations(race.FailingStorage);
   const auto seen = RaceFirstRequest(
       [&] {
@@ -208,7 +223,10 @@ TEST_P(InterfaceRace, EveryRequestGetsTheOneStoredDescriptorFiledOnce) {
   EXPECT_STREQ(seen[0]->GetFWname(), "VORRshInterfaces");
   EXPECT_EQ(failures.load(), race.FailingStorage);
   EXPECT_GE(gMade.load(), kRacingThreads - race.FailingStorage);
-  EXPECT_EQ(gGivenBack.load(), gMade.load() - 1);
+  if (kDescriptorFreesAreCounted) {
+    EXPECT_EQ(gDescriptorsFreed.load() - freedBefore, 0)
+        << "of " << gMade.load() << " descriptors made, the unstored ones were freed";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, InterfaceRace,

@@ -1,6 +1,6 @@
 #include "VORRshClassPatternImpl.h"
 
-#include <new>
+#include <atomic>
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #  include <intrin.h>
@@ -28,7 +28,8 @@ VORMetaClass* StoreFirst(VORMetaClass*& ioSlot, VORMetaClass* iMade) noexcept {
 
 void StoreDescriptor(VORMetaClass*& ioSlot, VORMetaClass* iDescriptor) noexcept {
 #if defined(_MSC_VER) && !defined(__clang__)
-  // On x64 a volatile write has release semantics (/volatile:ms, the default there).
+  // A release fence, then one write of the pointer: release under either /volatile: setting.
+  std::atomic_thread_fence(std::memory_order_release);
   *static_cast<VORMetaClass* volatile*>(&ioSlot) = iDescriptor;
 #else
   __atomic_store_n(&ioSlot, iDescriptor, __ATOMIC_RELEASE);
@@ -36,11 +37,8 @@ void StoreDescriptor(VORMetaClass*& ioSlot, VORMetaClass* iDescriptor) noexcept 
 }
 
 VORMetaClass* RuntimeDescriptorCalls::Make(const GUID& iIID, const char* iName) {
-  // The class-level operator new yields null instead of throwing.
-  auto* made = new VORMetaClass(&iIID, iName, VORBaseUnknown::MetaObject(), nullptr,
-                                VORRshRuntime::kInterfaceClass);
-  if (!made) throw std::bad_alloc();
-  return made;
+  return NewDescriptor<VORMetaClass>(&iIID, iName, VORBaseUnknown::MetaObject(), nullptr,
+                                     VORRshRuntime::kInterfaceClass);
 }
 
 VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID, const char* iName) {

@@ -5,6 +5,8 @@
 #include "VORRshClassPattern.h"
 
 #include <cstdint>
+#include <new>
+#include <utility>
 
 namespace VORRshDetail {
 
@@ -36,16 +38,29 @@ consteval GUID ParseGUID(const char* iText) {
   return id;
 }
 
+/// A new `Descriptor` constructed from `iArguments` in storage from its class-level operator new,
+/// whichever kind that is: one that throws lets its exception through, and one that yields no
+/// storage (null) gives std::bad_alloc; the constructor runs only on storage obtained. When the
+/// constructor throws, the storage goes back through the class-level operator delete and the
+/// exception passes on.
+template <class Descriptor, class... Arguments>
+Descriptor* NewDescriptor(Arguments&&... iArguments) {
+  void* storage = Descriptor::operator new(sizeof(Descriptor));
+  if (!storage) throw std::bad_alloc();
+  try {
+    return ::new (storage) Descriptor(std::forward<Arguments>(iArguments)...);
+  } catch (...) {
+    Descriptor::operator delete(storage);
+    throw;
+  }
+}
+
 /// The runtime calls that create an identified interface's descriptor, in the order the first
 /// request makes them. Tests give CreateInterfaceMetaObject calls of their own that hand each one
 /// on to these.
 struct RuntimeDescriptorCalls {
-  /// A new descriptor of the interface, not yet stored; throws std::bad_alloc when the
-  /// descriptor's class-level operator new yields no storage (a throwing constructor has the
-  /// storage given back by the new-expression itself).
+  /// A new descriptor of the interface, not yet stored (NewDescriptor).
   static VORMetaClass* Make(const GUID& iIID, const char* iName);
-  /// Gives back a descriptor that was made but never stored.
-  static void GiveBack(VORMetaClass* iUnstored) noexcept { delete iUnstored; }
   /// Files the stored descriptor in the dictionary; the result is not used.
   static void File(const GUID& iIID, const char* iName, VORMetaClass* iStored) {
     AddDictionary(&iIID, &CLSID_VORMetaClass, iName, "MetaObject", nullptr, iStored, nullptr,
@@ -68,7 +83,10 @@ void StoreDescriptor(VORMetaClass*& ioSlot, VORMetaClass* iDescriptor) noexcept;
 ///
 /// 1. make the descriptor;
 /// 2. store it with a compare-and-swap into the empty slot; when another request stored one
-///    first, give ours back and return theirs (it was not filed by us);
+///    first, return theirs (it was not filed by us) and keep ours, unfiled and never freed: the
+///    contract gives no way to destroy a descriptor (its destructor may not be reachable, and
+///    a runtime may have linked it somewhere on construction). Such a race needs two first
+///    requests at once, so at most one descriptor per racing request is kept;
 /// 3. file it in the dictionary;
 /// 4. tag it with the framework name;
 /// 5. return it.
@@ -85,10 +103,7 @@ VORMetaClass* CreateInterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID,
                                         const char* iName) {
   if (VORMetaClass* stored = LoadDescriptor(ioSlot)) return stored;
   VORMetaClass* made = Calls::Make(iIID, iName);
-  if (VORMetaClass* theirs = StoreFirst(ioSlot, made)) {
-    Calls::GiveBack(made);
-    return theirs;
-  }
+  if (VORMetaClass* theirs = StoreFirst(ioSlot, made)) return theirs;  // ours is kept
   Calls::File(iIID, iName, made);
   Calls::Name(made);
   return made;

@@ -22,8 +22,15 @@ constexpr const char* kSwapCheck =
     "AssertionFailed:iPos1 > 0 && iPos1 <= _Size && iPos2 > 0 && iPos2 <= _Size";
 constexpr const char* kSizeCheck = "AssertionFailed:iSize >= 0";
 
+// The runtime's fatal-error report does not return; should a runtime's return all the same
+// (its declaration need not say [[noreturn]]), the process ends here.
+[[noreturn]] void Fail(const char* iSourceUnit, const char* iMessage) noexcept {
+  VORFatalError(iMessage, nullptr, nullptr, nullptr, iSourceUnit, kCheckLine);
+  std::abort();
+}
+
 [[noreturn]] void Fail(const SlotList& iList, const char* iMessage) noexcept {
-  VORFatalError(iMessage, nullptr, nullptr, nullptr, iList.SourceUnit, kCheckLine);
+  Fail(iList.SourceUnit, iMessage);
 }
 
 void CheckPosition(const SlotList& iList, int iPos) noexcept {
@@ -251,9 +258,7 @@ IUnknown* IdentityOf(Slot iElement) {
   return result < 0 ? nullptr : object;
 }
 
-void FailPosition(const char* iSourceUnit) noexcept {
-  VORFatalError(kPositionCheck, nullptr, nullptr, nullptr, iSourceUnit, kCheckLine);
-}
+void FailPosition(const char* iSourceUnit) noexcept { Fail(iSourceUnit, kPositionCheck); }
 
 void Construct(SlotList& ioList, int iCapacity) {
   if (iCapacity <= 1) return;  // the inline slot

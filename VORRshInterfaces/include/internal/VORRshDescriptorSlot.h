@@ -6,14 +6,22 @@
 #include "VORRshItfExport.h"
 #include "VORRshRuntimeBinding.h"
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#  include <atomic>
+#endif
+
 namespace VORRshDetail {
 /// The descriptor a slot holds, or null: one acquire load. A slot keeps its declared type (a
 /// plain pointer, part of the binary contract) and is written only by the library's first
 /// requests, with a release store or a compare-and-swap.
 inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
 #if defined(_MSC_VER) && !defined(__clang__)
-  // On x64 a volatile read has acquire semantics (/volatile:ms, the default there).
-  return *static_cast<VORMetaClass* const volatile*>(&iSlot);
+  // One read of the pointer, then an acquire fence: acquire under either /volatile: setting a
+  // module may be compiled with (/volatile:iso is the default on ARM64, where a volatile read
+  // orders nothing).
+  VORMetaClass* const stored = *static_cast<VORMetaClass* const volatile*>(&iSlot);
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return stored;
 #else
   return __atomic_load_n(&iSlot, __ATOMIC_ACQUIRE);
 #endif

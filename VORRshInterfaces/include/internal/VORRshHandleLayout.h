@@ -7,12 +7,24 @@
 #include "VORRshRuntimeBinding.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace VORRshDetail {
-/// A handle of the runtime is one pointer, the object it holds (or null); the framework's
-/// handles read and write it by that layout, never by a member name of the runtime's.
+// A handle of the runtime is one pointer, the object it holds (or null); the framework's handles
+// read and write it by that layout, never by a member name of the runtime's. So it is exactly one
+// pointer of size and alignment, of standard layout (the pointer at its start), and has no table
+// of virtual operations, whose pointer would be read in its place. The pointer is a
+// VORBaseUnknown*: the handle lists read and write their elements as VORBaseUnknown* slots, so a
+// member of another pointer type (IUnknown*, void*) would be accessed through a type it does not
+// have, which compilers that tell pointer types apart for aliasing may miscompile.
 static_assert(sizeof(VORBaseUnknown_var) == sizeof(void*),
               "the runtime's VORBaseUnknown_var must be exactly one pointer");
+static_assert(alignof(VORBaseUnknown_var) == alignof(VORBaseUnknown*),
+              "the runtime's VORBaseUnknown_var must have a pointer's alignment");
+static_assert(std::is_standard_layout_v<VORBaseUnknown_var>,
+              "the runtime's VORBaseUnknown_var must be of standard layout, its pointer first");
+static_assert(!std::is_polymorphic_v<VORBaseUnknown_var>,
+              "the runtime's VORBaseUnknown_var must have no virtual operations");
 
 /// The pointer `iHandle` holds, read by its layout; no reference is taken.
 inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {

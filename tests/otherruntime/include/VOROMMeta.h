@@ -12,20 +12,20 @@ enum ENUMTypeOfClass : int {
   OMKindInterface = 8,  ///< an interface with an identifier
 };
 
-/// A class descriptor; the identifier and the name are kept in a record of their own.
+/// A class descriptor; the identifier and the name are kept in a record of their own. Every
+/// descriptor made is linked into the model's list of descriptors for the life of the process,
+/// so none is ever destroyed.
 class VOROM_API VORMetaClass {
 public:
-  /// Storage for a descriptor, or null.
-  static void* operator new(std::size_t iSize) noexcept;
+  /// Storage for a descriptor; throws std::bad_alloc when there is none.
+  static void* operator new(std::size_t iSize);
   /// Gives the storage back.
   static void operator delete(void* iStorage) noexcept;
-  /// A descriptor (identifier and name copied).
+  /// A descriptor (identifier and name copied), linked into the list of descriptors.
   VORMetaClass(const GUID* iId, const char* iName, VORMetaClass* iBase, VORMetaClass* iOther,
                ENUMTypeOfClass iKind);
   VORMetaClass(const VORMetaClass&) = delete;
   VORMetaClass& operator=(const VORMetaClass&) = delete;
-  /// Frees the record.
-  ~VORMetaClass();
 
   /// The identifier.
   const GUID& Identifier() const noexcept;
@@ -42,13 +42,23 @@ public:
   /// Non-zero when the class or a base bears the name.
   int IsAKindOf(const char* iName) const;
 
+  /// The descriptor made before this one, or null: the list of descriptors, newest first.
+  VORMetaClass* Previous() const noexcept { return previous_; }
+
 private:
+  // Never destroyed: the list holds every descriptor made.
+  ~VORMetaClass();
+
   struct Record;
   ENUMTypeOfClass kind_;
   Record* record_;
   VORMetaClass* parent_;
   VORMetaClass* extra_;
+  VORMetaClass* previous_;
 };
+
+/// The newest descriptor made, the head of the list of descriptors (Previous() goes on).
+VOROM_API VORMetaClass* VOROMNewestDescriptor() noexcept;
 
 /// Files a descriptor in the dictionary.
 VOROM_API HRESULT AddDictionary(const GUID* iId, const GUID* iKind, const char* iName,

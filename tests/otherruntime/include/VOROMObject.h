@@ -88,8 +88,21 @@ private:
 #  pragma GCC diagnostic pop
 #endif
 
-/// A counted handle: one pointer.
-class VORBaseUnknown_var {
+/// The reference counting of a handle, a base with no data of its own.
+class VOROMCounting {
+protected:
+  /// One more reference on the object, if any.
+  static void Take(VORBaseUnknown* iObject) noexcept {
+    if (iObject != nullptr) iObject->AddRef();
+  }
+  /// One reference fewer on the object, if any.
+  static void Drop(VORBaseUnknown* iObject) noexcept {
+    if (iObject != nullptr) iObject->Release();
+  }
+};
+
+/// A counted handle: one pointer, over an empty base that counts.
+class VORBaseUnknown_var : private VOROMCounting {
 public:
   /// Empty.
   VORBaseUnknown_var() noexcept = default;
@@ -124,12 +137,6 @@ protected:
   VOROM_API void CastTo(IUnknown* iObject, const GUID& iIID);
 
 private:
-  static void Take(VORBaseUnknown* iObject) noexcept {
-    if (iObject != nullptr) iObject->AddRef();
-  }
-  static void Drop(VORBaseUnknown* iObject) noexcept {
-    if (iObject != nullptr) iObject->Release();
-  }
   VORBaseUnknown* held_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "VOROMFatal.h"
 #include "VOROMMeta.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,12 +94,13 @@ VORMetaClass* Named(const char* iName, const GUID* iId, ENUMTypeOfClass iKind, V
   VORMetaClass* meta;
   try {
     meta = ::new (storage) VORMetaClass(&id, iName, iBase, nullptr, iKind);
-    if (iFramework) meta->SetFWname(iFramework);
-    named.known.emplace(iName, meta);
   } catch (...) {
     VORMetaClass::operator delete(storage);
     throw;
   }
+  // From here the descriptor is in the list of descriptors, and stays there whatever follows.
+  if (iFramework) meta->SetFWname(iFramework);
+  named.known.emplace(iName, meta);
   return meta;
 }
 
@@ -216,7 +218,14 @@ struct VORMetaClass::Record {
   char* framework;
 };
 
-void* VORMetaClass::operator new(std::size_t iSize) noexcept { return std::malloc(iSize); }
+namespace {
+std::atomic<VORMetaClass*> gNewestDescriptor{nullptr};
+}  // namespace
+
+void* VORMetaClass::operator new(std::size_t iSize) {
+  if (void* storage = std::malloc(iSize)) return storage;
+  throw std::bad_alloc();
+}
 void VORMetaClass::operator delete(void* iStorage) noexcept { std::free(iStorage); }
 
 VORMetaClass::VORMetaClass(const GUID* iId, const char* iName, VORMetaClass* iBase,
@@ -224,13 +233,21 @@ VORMetaClass::VORMetaClass(const GUID* iId, const char* iName, VORMetaClass* iBa
     : kind_(iKind),
       record_(new Record{iId ? *iId : kNoId, nullptr, nullptr}),
       parent_(iBase),
-      extra_(iOther) {
+      extra_(iOther),
+      previous_(nullptr) {
   try {
     record_->name = CopyText(iName ? iName : "");
   } catch (...) {
     delete record_;
     throw;
   }
+  previous_ = gNewestDescriptor.load(std::memory_order_relaxed);
+  while (!gNewestDescriptor.compare_exchange_weak(previous_, this, std::memory_order_release,
+                                                  std::memory_order_relaxed)) {
+  }
+}
+VORMetaClass* VOROMNewestDescriptor() noexcept {
+  return gNewestDescriptor.load(std::memory_order_acquire);
 }
 VORMetaClass::~VORMetaClass() {
   delete[] record_->name;
