@@ -1,6 +1,7 @@
 #include "VORRshClassPatternImpl.h"
 
 #include <atomic>
+#include <new>
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #  include <intrin.h>
@@ -39,6 +40,24 @@ void StoreDescriptor(VORMetaClass*& ioSlot, VORMetaClass* iDescriptor) noexcept 
 VORMetaClass* RuntimeDescriptorCalls::Make(const GUID& iIID, const char* iName) {
   return NewDescriptor<VORMetaClass>(&iIID, iName, VORBaseUnknown::MetaObject(), nullptr,
                                      VORRshRuntime::kInterfaceClass);
+}
+
+namespace {
+// The descriptors kept by requests that lost the race for their slot, newest first.
+struct KeptDescriptor {
+  VORMetaClass* Descriptor;
+  KeptDescriptor* Next;
+};
+std::atomic<KeptDescriptor*> gKept{nullptr};
+}  // namespace
+
+void RuntimeDescriptorCalls::Keep(VORMetaClass* iUnstored) noexcept {
+  // Without memory for the record the descriptor is still never freed, only no longer reachable.
+  auto* kept = new (std::nothrow) KeptDescriptor{iUnstored, gKept.load(std::memory_order_relaxed)};
+  if (!kept) return;
+  while (!gKept.compare_exchange_weak(kept->Next, kept, std::memory_order_release,
+                                      std::memory_order_relaxed)) {
+  }
 }
 
 VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID, const char* iName) {

@@ -61,6 +61,9 @@ Descriptor* NewDescriptor(Arguments&&... iArguments) {
 struct RuntimeDescriptorCalls {
   /// A new descriptor of the interface, not yet stored (NewDescriptor).
   static VORMetaClass* Make(const GUID& iIID, const char* iName);
+  /// Keeps a descriptor that was made but not stored, reachable for the life of the process:
+  /// never filed, never freed.
+  static void Keep(VORMetaClass* iUnstored) noexcept;
   /// Files the stored descriptor in the dictionary; the result is not used.
   static void File(const GUID& iIID, const char* iName, VORMetaClass* iStored) {
     AddDictionary(&iIID, &CLSID_VORMetaClass, iName, "MetaObject", nullptr, iStored, nullptr,
@@ -103,7 +106,10 @@ VORMetaClass* CreateInterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID,
                                         const char* iName) {
   if (VORMetaClass* stored = LoadDescriptor(ioSlot)) return stored;
   VORMetaClass* made = Calls::Make(iIID, iName);
-  if (VORMetaClass* theirs = StoreFirst(ioSlot, made)) return theirs;  // ours is kept
+  if (VORMetaClass* theirs = StoreFirst(ioSlot, made)) {
+    Calls::Keep(made);
+    return theirs;
+  }
   Calls::File(iIID, iName, made);
   Calls::Name(made);
   return made;
