@@ -53,6 +53,7 @@
 // Publisher events and subscriber unbinding.
 #  include "VORRshParameterPublisherEvents.h"
 #  include "VORRshShaderPublisherEvents.h"
+#  include "VORRshSubscriptionRevoker.h"
 
 // Readers of a shader's parameter collection.
 #  include "VORRshReaderParameterCollectionByName.h"

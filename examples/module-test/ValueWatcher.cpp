@@ -12,16 +12,13 @@ void OnValueEvent(VORBaseUnknown*, const char*, VORNotification* iNotification, 
 HRESULT ValueWatcher::Watch(const VORIRshParameterPublisher_var& iPublisher) {
   if (iPublisher == nullptr) return E_POINTER;
   StopWatching();
-  _Publisher = iPublisher;
-  VORRshRuntime::Subscribe(this, _Publisher->GetEventPublisher(),
+  VORRshRuntime::Subscribe(this, iPublisher->GetEventPublisher(),
                            VORRshParameterPublisherEvents::VALUE_UPDATED(), &OnValueEvent, this);
+  _Subscription = VORRshSubscriptionRevoker(iPublisher, this);
   return S_OK;
 }
 
-void ValueWatcher::StopWatching() {
-  VORRshParameterPublisherEvents::UNBIND_CALLBACK(_Publisher, this);
-  _Publisher = VORIRshParameterPublisher_var();
-}
+void ValueWatcher::StopWatching() { _Subscription.Revoke(); }
 
 HRESULT ValueWatcher::OnValueUpdated(VORIRshParameter*, const VORNotification* iNotification) {
   if (!iNotification ||

@@ -12,7 +12,7 @@ class ValueWatcher : public VORRshImplements<VORIRshParameterSubscriber> {
 public:
   /// Subscribes to the value changes that `iPublisher` announces; E_POINTER when it is empty.
   HRESULT Watch(const VORIRshParameterPublisher_var& iPublisher);
-  /// Unsubscribes from the publisher watched, if any.
+  /// Unsubscribes from the publisher watched, if any; a watcher that goes unsubscribes too.
   void StopWatching();
 
   /// Keeps the next value of a single-float value change.
@@ -27,7 +27,8 @@ public:
   int Changes() const { return _Changes; }
 
 private:
-  VORIRshParameterPublisher_var _Publisher;
+  // Unbinds the watcher from the publisher watched when it stops watching or goes.
+  VORRshSubscriptionRevoker<VORIRshParameterPublisher_var> _Subscription;
   float _Value = 0.0f;
   int _Changes = 0;
 };

@@ -39,4 +39,23 @@ TEST(ValueWatcher, FollowsTheValueUntilItStopsWatching) {
   EXPECT_EQ(counted.Refs(), 0);     // and nothing kept a reference on the watcher
 }
 
+// A watcher that goes while it watches takes its subscription with it: an event raised then
+// calls nothing.
+TEST(ValueWatcher, UnsubscribesWhenItGoes) {
+  auto parameter = vortest::MakeParameter("gloss");
+  auto& publisher = parameter->Serve<VORIRshParameterPublisher>();
+  {
+    VORIRshParameterSubscriber_var subscriber = VORRshMake<ValueWatcher>();
+    auto* watcher = static_cast<ValueWatcher*>(subscriber.Get());
+    ASSERT_EQ(watcher->Watch(VORIRshParameterPublisher_var(&publisher)), S_OK);
+    EXPECT_TRUE(
+        publisher.Events.IsSubscribed(watcher, VORRshParameterPublisherEvents::VALUE_UPDATED()));
+  }
+  EXPECT_TRUE(publisher.Events.Subscriptions().empty());
+  EXPECT_EQ(publisher.Events.Raise(VORRshParameterPublisherEvents::VALUE_UPDATED(),
+                                   VORRshModelNotificationParameterScalar1Changed(0.0f, 1.0f)),
+            0);
+  EXPECT_EQ(parameter->Refs(), 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,17 +79,63 @@ TEST(FakeEventPublisher, ListsRaisesAndLosesWhatSubscribersRegister) {
   EXPECT_EQ(publisher.Events.Refs(), 0);
 }
 
-// A subscription left when the fake event publisher goes fails the test, naming the event, and
-// is removed from the runtime then.
+// A subscription left when the fake event publisher goes fails the test at the running test,
+// naming the event and the subscriber's class when the kit saw the subscriber alive, and is
+// removed from the runtime then.
 TEST(FakeEventPublisher, FailsTheTestForEverySubscriptionLeft) {
   std::optional<FakeEventPublisher> events(std::in_place);
   VORBaseUnknown* const where = &*events;
-  FakeObject subscriber;
+  FakeObject seen;
+  FakeObject unseen;
   std::vector<Received> received;
   const char* value = VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED();
-  VORRshRuntime::Subscribe(&subscriber, where, value, &Receive, &received);
-  EXPECT_NONFATAL_FAILURE(events.reset(), "never removed its callback for " + std::string(value));
+  const char* connection = VORRshShaderPublisherEvents::PARAMETER_CONNECTION_UPDATED();
+  VORRshRuntime::Subscribe(&seen, where, value, &Receive, &received);
+  VORRshRuntime::Subscribe(&unseen, where, connection, &Receive, &received);
+  EXPECT_TRUE(events->IsSubscribed(&seen, value));
+
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    events.reset();
+  }
+  ASSERT_EQ(failures.size(), 2);
+  const std::string expected[] = {
+      "fake event publisher: a vortest::FakeObject never removed its callback for " +
+          std::string(value),
+      "fake event publisher: a subscriber the kit never saw alive (raise its event or ask "
+      "IsSubscribed) never removed its callback for " +
+          std::string(connection)};
+  for (int i = 0; i < failures.size(); ++i) {
+    const testing::TestPartResult& failure = failures.GetTestPartResult(i);
+    EXPECT_TRUE(failure.nonfatally_failed());
+    EXPECT_EQ(failure.message(), "Failed\n" + expected[i]);
+    EXPECT_STREQ(failure.file_name(), __FILE__);  // the test's own file, not the kit's
+  }
   EXPECT_TRUE(VORRshRuntime::SubscriptionsOn(where).empty());
+}
+
+// A relayed change names the parameter's VORIRshParameter facet and carries the change itself;
+// an object without that facet is refused.
+TEST(RelayOf, RelaysTheChangeOfTheParametersFacet) {
+  auto gloss = vortest::MakeParameter("gloss");
+  VORRshModelNotificationParameterScalar1Changed change(0.25f, 0.75f);
+  VORRshModelNotificationShaderParameterChanged relay = vortest::RelayOf(*gloss, change);
+  EXPECT_EQ(&relay.GetParameter(), gloss->As<VORIRshParameter>());
+  EXPECT_EQ(relay.GetNotification(), &change);
+  FakeObject shader;
+  shader.Serve<VORIRshShader>();
+  EXPECT_THROW((void)vortest::RelayOf(shader, change), std::invalid_argument);
+  EXPECT_EQ(gloss->Refs(), 0);
+}
+
+// The kit names an object's class from its run-time type.
+TEST(ClassOf, NamesTheObjectsOwnClass) {
+  FakeObject object;
+  EXPECT_EQ(vortest::ClassOf(object), "vortest::FakeObject");
+  vortest::FakeEventPublisher publisher;
+  EXPECT_EQ(vortest::ClassOf(publisher), "vortest::FakeEventPublisher");
 }
 
 }  // namespace

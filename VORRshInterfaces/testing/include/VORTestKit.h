@@ -21,6 +21,7 @@
 
 #  include <functional>
 #  include <memory>
+#  include <stdexcept>
 #  include <string>
 #  include <string_view>
 #  include <utility>
@@ -210,16 +211,28 @@ public:
   ~FakeEventPublisher() override;
   /// The callbacks registered here, in registration order.
   std::vector<Subscription> Subscriptions();
-  /// True when `iSubscriber` has a callback registered here for `iEventName`.
+  /// True when `iSubscriber` has a callback registered here for `iEventName`. The kit notes the
+  /// subscriber's class, to name it if its subscription is left.
   bool IsSubscribed(const VORBaseUnknown* iSubscriber, std::string_view iEventName);
   /// Raises `iEventName` here with `iNotification`, as the runtime does: every callback
-  /// registered for it is called; returns how many were.
+  /// registered for it is called; returns how many were. The kit notes the class of each
+  /// subscriber called, to name it if its subscription is left.
   int Raise(const char* iEventName, VORNotification& iNotification);
   /// Raises `iEventName` with a temporary notification.
   int Raise(const char* iEventName, VORNotification&& iNotification) {
     return Raise(iEventName, iNotification);
   }
+
+private:
+  // Notes the class of `iSubscriber`, which must be alive.
+  void NoteSubscriber(const VORBaseUnknown* iSubscriber);
+  // The subscribers' classes noted while they were alive.
+  std::vector<std::pair<const VORBaseUnknown*, std::string>> _SubscriberClasses;
 };
+
+/// The class of an object over the runtime's root, from its run-time type ("ValueWatcher"); the
+/// object must be alive.
+std::string ClassOf(const VORBaseUnknown& iObject);
 
 // The facets whose behaviour the tests set.
 
@@ -559,6 +572,20 @@ public:
   }
   HRESULT DestroyWidget(VORBaseUnknown*) override { return Record(&Served::DestroyWidget); }
 };
+
+/// The relay of a parameter's change `iInner` on the shader's side, as a shader publisher raises
+/// it: a VORRshModelNotificationShaderParameterChanged of `iParameter`'s VORIRshParameter facet
+/// carrying `iInner` (neither takes a reference; both must outlive the relay). Throws
+/// std::invalid_argument, which fails the test, when `iParameter` serves no VORIRshParameter.
+///
+///     shader.Events.Raise(VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED(),
+///                         vortest::RelayOf(*gloss, change));
+inline VORRshModelNotificationShaderParameterChanged RelayOf(const FakeObject& iParameter,
+                                                             VORNotification& iInner) {
+  const VORIRshParameter* parameter = iParameter.As<VORIRshParameter>();
+  if (!parameter) throw std::invalid_argument("RelayOf: the object serves no VORIRshParameter");
+  return {*parameter, &iInner};
+}
 
 /// A parameter object: serves VORIRshParameter named `iName`, and VORIRshParameterPrivate with
 /// `iTags` when `iWithPrivate` is true.

@@ -5,7 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#if defined(__has_include)
+#  if __has_include(<cxxabi.h>)
+#    include <cxxabi.h>
+#    define VORTEST_HAS_CXXABI 1
+#  endif
+#endif
+#ifndef VORTEST_HAS_CXXABI
+#  define VORTEST_HAS_CXXABI 0
+#endif
 
 namespace vortest {
 
@@ -26,13 +40,46 @@ int FakeObject::CallCount(std::string_view iOperation) const {
 }
 
 FakeEventPublisher::~FakeEventPublisher() {
+  // Reported at the test that is running, naming the subscriber's class when the kit saw it alive.
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   const std::vector<Subscription> left = Subscriptions();
   for (const Subscription& subscription : left) {
-    ADD_FAILURE() << "subscriber " << static_cast<const void*>(subscription.Subscriber)
-                  << " never removed its callback for " << subscription.EventName
-                  << " from the fake event publisher";
+    const auto noted =
+        std::find_if(_SubscriberClasses.begin(), _SubscriberClasses.end(),
+                     [&](const auto& iNoted) { return iNoted.first == subscription.Subscriber; });
+    const std::string subscriber =
+        noted != _SubscriberClasses.end()
+            ? "a " + noted->second
+            : "a subscriber the kit never saw alive (raise its event or ask IsSubscribed)";
+    const std::string message = "fake event publisher: " + subscriber +
+                                " never removed its callback for " + subscription.EventName;
+    if (test) {
+      ADD_FAILURE_AT(test->file(), test->line()) << message;
+    } else {
+      ADD_FAILURE() << message;
+    }
     RemoveSubscriberCallbacks(subscription.Subscriber, this);
   }
+}
+
+void FakeEventPublisher::NoteSubscriber(const VORBaseUnknown* iSubscriber) {
+  for (const auto& noted : _SubscriberClasses)
+    if (noted.first == iSubscriber) return;
+  _SubscriberClasses.emplace_back(iSubscriber, ClassOf(*iSubscriber));
+}
+
+std::string ClassOf(const VORBaseUnknown& iObject) {
+  const char* name = typeid(iObject).name();
+#if VORTEST_HAS_CXXABI
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+  if (status == 0 && readable) return readable.get();
+#endif
+  std::string text = name;
+  for (const char* prefix : {"class ", "struct "})
+    if (text.rfind(prefix, 0) == 0) text.erase(0, std::char_traits<char>::length(prefix));
+  return text;
 }
 
 std::vector<Subscription> FakeEventPublisher::Subscriptions() {
@@ -41,6 +88,7 @@ std::vector<Subscription> FakeEventPublisher::Subscriptions() {
 
 bool FakeEventPublisher::IsSubscribed(const VORBaseUnknown* iSubscriber,
                                       std::string_view iEventName) {
+  if (iSubscriber) NoteSubscriber(iSubscriber);
   const std::vector<Subscription> all = Subscriptions();
   return std::any_of(all.begin(), all.end(), [&](const Subscription& iSubscription) {
     return iSubscription.Subscriber == iSubscriber && iSubscription.EventName == iEventName;
@@ -48,6 +96,8 @@ bool FakeEventPublisher::IsSubscribed(const VORBaseUnknown* iSubscriber,
 }
 
 int FakeEventPublisher::Raise(const char* iEventName, VORNotification& iNotification) {
+  for (const Subscription& subscription : Subscriptions())
+    if (subscription.EventName == iEventName) NoteSubscriber(subscription.Subscriber);
   return VORRshRuntime::Dispatch(this, iEventName, &iNotification);
 }
 
