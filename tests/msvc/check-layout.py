@@ -30,11 +30,11 @@ ITANIUM = "x86_64-linux-gnu"
 DESTRUCTOR = "~"
 
 
-def run(command):
+def run(command, hint=""):
     result = subprocess.run(command, capture_output=True, text=True, check=False)
     if result.returncode != 0:
         sys.stderr.write(result.stdout + result.stderr)
-        sys.exit("check-layout: failed: " + " ".join(command))
+        sys.exit("check-layout: failed: " + " ".join(command) + hint)
     return result.stdout + result.stderr
 
 
@@ -86,11 +86,11 @@ def system_includes(clang):
     return found
 
 
-def dumps(clang, probe, includes, target, extra):
+def dumps(clang, probe, includes, target, extra, hint=""):
     command = [clang, f"--target={target}", "-std=c++17", "-S", "-o", "/dev/null",
                "-Wno-#warnings", "-Xclang", "-fdump-vtable-layouts",
                "-Xclang", "-fdump-record-layouts", *extra, *includes, probe]
-    return run(command)
+    return run(command, hint)
 
 
 def tables(text):
@@ -174,7 +174,12 @@ def main():
     else:
         msvc_extra = ["-DVOR_COM_PORTABLE_TYPES", *system_includes(arguments.clang)]
     layouts = {
-        "msvc": dumps(arguments.clang, arguments.probe, includes, MSVC, msvc_extra),
+        "msvc": dumps(arguments.clang, arguments.probe, includes, MSVC, msvc_extra,
+                      "" if arguments.msvc_system else
+                      "\ncheck-layout: this lays the headers out for Microsoft's ABI with the build "
+                      "machine's standard library, which only its own ABI can compile; where the "
+                      "runtime's headers include standard headers, give the Microsoft STL "
+                      "(VORR_MSVC_STL_DIR, and libwine-dev for the UCRT's headers)"),
         "itanium": dumps(arguments.clang, arguments.probe, includes, ITANIUM, []),
     }
     vtables = {abi: tables(text) for abi, text in layouts.items()}
