@@ -139,6 +139,13 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
     explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var(VORRshDetail::kEmpty) {        \
       __CastTo(iOther.Get());                                                                   \
     }                                                                                           \
+    /** Refused: a handle is never made from an out-parameter proxy, which serves only as an    \
+        operation's out-argument (it would leave the lending handle empty). */                  \
+    template <class Handle, class Interface>                                                    \
+    Itf##_var(const VORRshPutProxy<Handle, Interface>&) = delete;                               \
+    /** Refused: a handle is never assigned an out-parameter proxy. */                          \
+    template <class Handle, class Interface>                                                    \
+    Itf##_var& operator=(const VORRshPutProxy<Handle, Interface>&) = delete;                    \
     /** A second handle on the same implementation: one more reference. */                      \
     Itf##_var(const Itf##_var& iOther) noexcept                                                 \
         : VORBaseUnknown_var(VORRshDetail::HeldPointer(iOther)) {                               \
