@@ -11,8 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#if __has_include("VORStandIn.h")
+#  include "VORStandIn.h"
+#  define VORRSH_CONFORMANCE_STANDIN_DICTIONARY 1
+#endif
 
 namespace {
 
@@ -24,6 +32,20 @@ using vortest::PublisherEvents;
 
 bool SameId(const GUID& iLeft, const GUID& iRight) {
   return std::memcmp(&iLeft, &iRight, sizeof(GUID)) == 0;
+}
+
+// The runtime's fault in one sentence: what it does wrong, what was expected and what it did.
+// VORRshConformance reports the first such sentence of the first contract point that fails.
+template <class Expected, class Got>
+std::string Fault(const std::string& iWhat, const Expected& iExpected, const Got& iGot) {
+  std::ostringstream sentence;
+  sentence << "your runtime's " << iWhat << ": expected " << iExpected << ", it gave " << iGot;
+  return sentence.str();
+}
+
+// A text for a sentence: quoted, or "null".
+std::string Quoted(const char* iText) {
+  return iText ? "\"" + std::string(iText) + "\"" : std::string("null");
 }
 
 std::size_t Count(Call::Op iOperation) { return seam::LibraryCalls(iOperation).size(); }
@@ -76,6 +98,46 @@ TEST_F(Conformance, LoadFilesEachInterfaceTwiceAndNamesItsFramework) {
   EXPECT_EQ(Count(Call::RetrieveMetaObject), 0u) << "nothing is requested by name at load";
 }
 
+// The descriptor the dictionary holds for a class name, read back: the contract has no way to
+// read the dictionary, so through the stand-in's inspection where the runtime is the stand-in,
+// else through the kit binding's FiledDescriptor where it gives one (VORRSH_KIT_READS_DICTIONARY).
+#if defined(VORRSH_CONFORMANCE_STANDIN_DICTIONARY)
+constexpr bool kDictionaryIsReadable = true;
+std::vector<VORMetaClass*> FiledUnder(const char* iClassName) {
+  std::vector<VORMetaClass*> filed;
+  for (const auto& entry : VORStandIn::DictionaryEntries())
+    if (entry.ClassName == iClassName) filed.push_back(entry.MetaObject);
+  return filed;
+}
+#elif defined(VORRSH_KIT_READS_DICTIONARY)
+constexpr bool kDictionaryIsReadable = true;
+std::vector<VORMetaClass*> FiledUnder(const char* iClassName) {
+  std::vector<VORMetaClass*> filed;
+  if (VORMetaClass* found = VORRshRuntime::FiledDescriptor(iClassName)) filed.push_back(found);
+  return filed;
+}
+#else
+constexpr bool kDictionaryIsReadable = false;
+std::vector<VORMetaClass*> FiledUnder(const char*) { return {}; }
+#endif
+
+TEST_F(Conformance, DictionaryKeepsEveryInterfaceFiledAtLoad) {
+  if (!kDictionaryIsReadable)
+    GTEST_SKIP() << "the contract gives no way to read the dictionary back, and the kit binding "
+                    "gives no FiledDescriptor";
+  for (const ExpectedInterface& itf : kExpectedInterfaces) {
+    SCOPED_TRACE(std::string("interface ") + itf.Name);
+    const std::vector<VORMetaClass*> filed = FiledUnder(itf.Name);
+    bool found = false;
+    for (VORMetaClass* meta : filed) found = found || meta == itf.MetaObject();
+    EXPECT_TRUE(found) << Fault(
+        "dictionary does not keep every filing (read back through "
+        "the binding)",
+        std::string(itf.Name) + " filed with its descriptor",
+        filed.empty() ? std::string("no entry of that name") : std::string("another descriptor"));
+  }
+}
+
 // --- descriptors of the interfaces ------------------------------------------------------------
 
 TEST_F(Conformance, InterfaceDescriptorsHoldTheirIdentifierAndName) {
@@ -84,12 +146,19 @@ TEST_F(Conformance, InterfaceDescriptorsHoldTheirIdentifierAndName) {
     SCOPED_TRACE(std::string("interface ") + itf.Name);
     VORMetaClass* meta = itf.MetaObject();
     ASSERT_NE(meta, nullptr);
-    EXPECT_EQ(BytesOf(VORRshRuntime::ClassIdOf(meta)), GuidBytesOfText(itf.IdText))
-        << "your runtime's VORMetaClass does not hold the identifier it was constructed with "
-           "(binding: ClassIdOf)";
-    EXPECT_STREQ(VORRshRuntime::ClassNameOf(meta), itf.Name)
-        << "your runtime's VORMetaClass does not hold the name it was constructed with "
-           "(binding: ClassNameOf)";
+    EXPECT_EQ(BytesOf(VORRshRuntime::ClassIdOf(meta)), GuidBytesOfText(itf.IdText)) << Fault(
+        "VORMetaClass does not hold the identifier it was constructed with (binding: "
+        "ClassIdOf)",
+        itf.IdText, "another");
+    EXPECT_STREQ(VORRshRuntime::ClassNameOf(meta), itf.Name) << Fault(
+        "VORMetaClass does not hold the name it was constructed with (binding: "
+        "ClassNameOf)",
+        Quoted(itf.Name), Quoted(VORRshRuntime::ClassNameOf(meta)));
+    const char* framework = VORRshRuntime::FrameworkNameOf(meta);
+    EXPECT_TRUE(framework && std::strcmp(framework, "VORRshInterfaces") == 0) << Fault(
+        "VORMetaClass::SetFWname does not keep the framework name (binding: "
+        "FrameworkNameOf)",
+        "\"VORRshInterfaces\"", Quoted(framework));
     EXPECT_EQ(&itf.ClassId(), &VORRshRuntime::ClassIdOf(meta));
     EXPECT_STREQ(itf.ClassName(), itf.Name);
     EXPECT_NE(meta->IsAKindOf(itf.Name), 0)
@@ -137,7 +206,8 @@ void ExpectOneRequest(const NamedClass& iClass) {
   EXPECT_EQ(fct_RetrieveMetaObject(iClass.Name, VORRshRuntime::kImplementationClass, iClass.Base(),
                                    "VORNull", "VORRshInterfaces", iClass.Size),
             request.MetaObject)
-      << "your runtime's fct_RetrieveMetaObject does not keep one descriptor per class name";
+      << Fault("fct_RetrieveMetaObject does not keep one descriptor per class name",
+               "the first descriptor again", "another");
   EXPECT_NE(request.MetaObject->IsAKindOf(iClass.Name), 0);
 }
 
@@ -248,10 +318,14 @@ TEST(RuntimeContract, RootGivesItsIdentityWithOneReference) {
   object->AddRef();                     // and one that keeps it alive whatever the runtime does
   void* identity = nullptr;
   ASSERT_GE(object->QueryInterface(CLSID_VORBaseUnknown, &identity), 0)
-      << "your runtime's VORBaseUnknown::QueryInterface does not answer CLSID_VORBaseUnknown";
-  EXPECT_EQ(identity, static_cast<IUnknown*>(object));
-  EXPECT_EQ(object->Release(), 2u)
-      << "your runtime's VORBaseUnknown::QueryInterface does not give one reference";
+      << Fault("VORBaseUnknown::QueryInterface does not answer CLSID_VORBaseUnknown", "a success",
+               "a failure");
+  EXPECT_EQ(identity, static_cast<IUnknown*>(object))
+      << Fault("VORBaseUnknown::QueryInterface does not give the object's identity",
+               "the object itself", identity ? "another pointer" : "null");
+  const ULONG left = object->Release();
+  EXPECT_EQ(left, 2u) << Fault("VORBaseUnknown::QueryInterface does not give one reference",
+                               "2 references left after giving it back", left);
   EXPECT_EQ(object->Release(), 1u);
   object->Release();
   EXPECT_NE(VORBaseUnknown::MetaObject(), nullptr);
@@ -262,19 +336,38 @@ TEST(RuntimeContract, HandleCountsOneReferencePerHolder) {
   vortest::FakeObject object;
   {
     VORBaseUnknown_var first(&object);
-    EXPECT_EQ(object.Refs(), 1) << "your runtime's VORBaseUnknown_var does not AddRef";
+    EXPECT_EQ(object.Refs(), 1) << Fault("VORBaseUnknown_var does not AddRef what it is built from",
+                                         "1 reference", object.Refs());
     VORBaseUnknown_var second;
-    EXPECT_TRUE(!second) << "your runtime's empty VORBaseUnknown_var is not empty";
+    EXPECT_TRUE(!second) << Fault("empty VORBaseUnknown_var is not empty", "operator! true",
+                                  "false");
     second = first;
-    EXPECT_EQ(object.Refs(), 2) << "your runtime's VORBaseUnknown_var::operator= does not count";
+    EXPECT_EQ(object.Refs(), 2) << Fault("VORBaseUnknown_var::operator= does not count",
+                                         "2 references", object.Refs());
     EXPECT_FALSE(!second);
     EXPECT_EQ(second != &object, 0);
     EXPECT_NE(second != nullptr, 0);
     EXPECT_EQ(sizeof(VORBaseUnknown_var), sizeof(void*));
   }
-  EXPECT_EQ(object.Refs(), 0) << "your runtime's ~VORBaseUnknown_var does not Release";
+  EXPECT_EQ(object.Refs(), 0) << Fault("~VORBaseUnknown_var does not Release", "no reference left",
+                                       object.Refs());
   VORIRshParameter_var cast(static_cast<VORBaseUnknown*>(nullptr));
-  EXPECT_TRUE(!cast) << "your runtime's VORBaseUnknown_var::CastTo gives something for null";
+  EXPECT_TRUE(!cast) << Fault("VORBaseUnknown_var::CastTo gives something for null",
+                              "an empty handle", "a pointer");
+  vortest::FakeObject served;
+  served.Serve<VORIRshParameter>();
+  {
+    VORIRshParameter_var held(static_cast<VORBaseUnknown*>(&served));
+    EXPECT_EQ(held.Get(), served.As<VORIRshParameter>())
+        << Fault("VORBaseUnknown_var::CastTo does not give the object's implementation",
+                 "the implementation", held.Get() ? "another pointer" : "nothing");
+    EXPECT_EQ(served.Refs(), 1) << Fault("VORBaseUnknown_var::CastTo does not hold one reference",
+                                         "1 reference", served.Refs());
+    VORIRshShader_var lacking(static_cast<VORBaseUnknown*>(&served));
+    EXPECT_TRUE(!lacking) << Fault("VORBaseUnknown_var::CastTo gives an interface the object lacks",
+                                   "an empty handle", "a pointer");
+  }
+  EXPECT_EQ(served.Refs(), 0);
 }
 
 TEST(RuntimeContract, DynamicCastGivesTheImplementationWithOneReference) {
@@ -283,13 +376,15 @@ TEST(RuntimeContract, DynamicCastGivesTheImplementationWithOneReference) {
   VORBaseUnknown* found =
       VORSysDynamicCast(VORIRshParameter::MetaObject(), &object, "VORIRshParameter");
   ASSERT_EQ(found, static_cast<VORBaseUnknown*>(object.As<VORIRshParameter>()))
-      << "your runtime's VORSysDynamicCast does not give the object's implementation of the type";
-  EXPECT_EQ(object.Refs(), 1) << "your runtime's VORSysDynamicCast does not give one reference";
+      << Fault("VORSysDynamicCast does not give the object's implementation of the type",
+               "the implementation", found ? "another pointer" : "null");
+  EXPECT_EQ(object.Refs(), 1) << Fault("VORSysDynamicCast does not give one reference",
+                                       "1 reference for the caller", object.Refs());
   found->Release();
   EXPECT_EQ(VORSysDynamicCast(VORIRshShader::MetaObject(), &object, "VORIRshShader"), nullptr)
-      << "your runtime's VORSysDynamicCast gives an object a type it lacks";
+      << Fault("VORSysDynamicCast gives an object a type it lacks", "null", "a pointer");
   EXPECT_EQ(VORSysDynamicCast(VORIRshParameter::MetaObject(), nullptr, "VORIRshParameter"), nullptr)
-      << "your runtime's VORSysDynamicCast gives something for null";
+      << Fault("VORSysDynamicCast gives something for null", "null", "a pointer");
   EXPECT_EQ(object.Refs(), 0);
 }
 
@@ -298,8 +393,9 @@ TEST(RuntimeContract, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
   auto* pointers = new VORRawCollPV();
   pointers->Append(&a);
   pointers->Append(&b);
-  EXPECT_EQ(pointers->Size(), 2) << "your runtime's VORRawCollPV::Size does not count";
-  EXPECT_EQ((*pointers)[1], &a) << "your runtime's VORRawCollPV positions do not start at 1";
+  EXPECT_EQ(pointers->Size(), 2) << Fault("VORRawCollPV::Size does not count", 2, pointers->Size());
+  EXPECT_EQ((*pointers)[1], &a) << Fault("VORRawCollPV positions do not start at 1",
+                                         "the first element at 1", "another");
   EXPECT_EQ((*pointers)[2], &b);
   delete static_cast<VORCollecRoot*>(pointers);
   VORHashTable set(
@@ -307,16 +403,173 @@ TEST(RuntimeContract, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
         return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(iElement));
       },
       [](const void* iLeft, const void* iRight) { return iLeft == iRight ? 0 : 1; }, 4);
-  EXPECT_NE(set.Insert(&a), 0) << "your runtime's VORHashTable::Insert does not add";
-  EXPECT_EQ(set.Insert(&a), 0) << "your runtime's VORHashTable::Insert adds an equal element";
+  EXPECT_NE(set.Insert(&a), 0) << Fault("VORHashTable::Insert does not add", "non-zero", 0);
+  EXPECT_EQ(set.Insert(&a), 0) << Fault("VORHashTable::Insert adds an equal element", 0,
+                                        "non-zero");
   EXPECT_NE(set.Insert(&b), 0);
+}
+
+// The elements of a raw pointer collection, as indices into `iElements` (-1 for another pointer).
+std::vector<int> Contents(const VORRawCollPV& iCollection, void* const* iElements, int iCount) {
+  std::vector<int> contents;
+  for (int pos = 1; pos <= iCollection.Size(); ++pos) {
+    int index = -1;
+    for (int i = 0; i < iCount; ++i)
+      if (iCollection[pos] == iElements[i]) index = i;
+    contents.push_back(index);
+  }
+  return contents;
+}
+
+std::string Text(const std::vector<int>& iContents) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < iContents.size(); ++i)
+    text += (i ? " " : "") + (iContents[i] < 0 ? std::string("?") : std::to_string(iContents[i]));
+  return text + "]";
+}
+
+// The operations the pointer lists hand over to VORRawCollPV unchanged, each on the collection
+// [0 1 2] of three distinct pointers: what each answers and what it leaves.
+struct RawOperation {
+  const char* Name;
+  int (*Run)(VORRawCollPV& ioCollection, void* const* iElements);
+  int Answer;
+  std::vector<int> Left;
+};
+
+TEST(RuntimeContract, RawCollectionOperationsOfThePointerLists) {
+  int values[4] = {};
+  void* elements[4] = {&values[0], &values[1], &values[2], &values[3]};
+  const std::vector<RawOperation> operations = {
+      {"Append(pointer) (the new size)",
+       [](VORRawCollPV& c, void* const* e) { return c.Append(e[3]); },
+       4,
+       {0, 1, 2, 3}},
+      {"Append(collection) (the new size)",
+       [](VORRawCollPV& c, void* const*) { return c.Append(VORRawCollPV(c)); },
+       6,
+       {0, 1, 2, 0, 1, 2}},
+      {"InsertAt(2, pointer) (the new size)",
+       [](VORRawCollPV& c, void* const* e) { return c.InsertAt(2, e[3]); },
+       4,
+       {0, 3, 1, 2}},
+      {"Locate(pointer, 2) (its position)",
+       [](VORRawCollPV& c, void* const* e) { return c.Locate(e[2], 2); },
+       3,
+       {0, 1, 2}},
+      {"NbOccur(pointer)",
+       [](VORRawCollPV& c, void* const* e) { return c.NbOccur(e[1]); },
+       1,
+       {0, 1, 2}},
+      {"RemoveValue(pointer) (its former position)",
+       [](VORRawCollPV& c, void* const* e) { return c.RemoveValue(e[1]); },
+       2,
+       {0, 2}},
+      {"RemovePosition(1, 2) (the number removed)",
+       [](VORRawCollPV& c, void* const*) { return c.RemovePosition(1, 2u); },
+       2,
+       {2}},
+      {"Swap(1, 3)",
+       [](VORRawCollPV& c, void* const*) {
+         c.Swap(1, 3);
+         return 0;
+       },
+       0,
+       {2, 1, 0}},
+      {"Size(5, filler) (the new size)",
+       [](VORRawCollPV& c, void* const* e) { return c.Size(5, e[3]); },
+       5,
+       {0, 1, 2, 3, 3}},
+      {"RemoveAll(KeepMemory)",
+       [](VORRawCollPV& c, void* const*) {
+         c.RemoveAll(VORCollec::KeepMemory);
+         return c.Size();
+       },
+       0,
+       {}},
+  };
+  for (const RawOperation& operation : operations) {
+    VORRawCollPV collection(elements, 3);
+    ASSERT_EQ(Contents(collection, elements, 4), (std::vector<int>{0, 1, 2}))
+        << Fault("VORRawCollPV(array, count) does not hold the array's pointers in order",
+                 "[0 1 2]", Text(Contents(collection, elements, 4)));
+    const int answer = operation.Run(collection, elements);
+    const std::vector<int> left = Contents(collection, elements, 4);
+    EXPECT_EQ(answer, operation.Answer)
+        << Fault(std::string("VORRawCollPV::") + operation.Name + " answers wrongly on [0 1 2]",
+                 operation.Answer, answer);
+    EXPECT_EQ(left, operation.Left)
+        << Fault(std::string("VORRawCollPV::") + operation.Name + " leaves [0 1 2] wrong",
+                 Text(operation.Left), Text(left));
+  }
+}
+
+// Subscriber callbacks as the kit binding reaches them (Subscribe, Dispatch, SubscriptionsOn),
+// and the contract's RemoveSubscriberCallbacks, which drops one subscriber's callbacks on one
+// publisher and nothing else.
+struct Received {
+  VORBaseUnknown* Publisher = nullptr;
+  std::string Event;
+  VORNotification* Notification = nullptr;
+  int Calls = 0;
+};
+
+void Receive(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification* iNotification,
+             void* iData) {
+  auto* received = static_cast<Received*>(iData);
+  received->Publisher = iPublisher;
+  received->Event = iEvent ? iEvent : "";
+  received->Notification = iNotification;
+  ++received->Calls;
+}
+
+TEST(RuntimeContract, SubscriberCallbacksAreCalledListedAndRemoved) {
+  vortest::FakeObject publisher, otherPublisher, subscriber, otherSubscriber;
+  Received mine, theirs, elsewhere;
+  VORRshRuntime::Subscribe(&subscriber, &publisher, "Changed", &Receive, &mine);
+  VORRshRuntime::Subscribe(&otherSubscriber, &publisher, "Changed", &Receive, &theirs);
+  VORRshRuntime::Subscribe(&subscriber, &otherPublisher, "Changed", &Receive, &elsewhere);
+  const std::size_t listed = VORRshRuntime::SubscriptionsOn(&publisher).size();
+  EXPECT_EQ(listed, 2u) << Fault(
+      "listing of subscriptions (binding: SubscriptionsOn) does not "
+      "give what was subscribed on a publisher",
+      2, listed);
+  VORNotification change(0);
+  const int called = VORRshRuntime::Dispatch(&publisher, "Changed", &change);
+  EXPECT_EQ(called, 2) << Fault(
+      "raising of an event (binding: Dispatch) does not call every "
+      "callback registered for it",
+      2, called);
+  EXPECT_EQ(mine.Notification, &change) << Fault(
+      "raising of an event (binding: Dispatch) does not hand the callback the "
+      "notification raised",
+      "the notification", mine.Notification ? "another" : "null");
+  EXPECT_EQ(mine.Publisher, &publisher);
+  EXPECT_EQ(mine.Event, "Changed");
+  EXPECT_EQ(elsewhere.Calls, 0);
+  RemoveSubscriberCallbacks(&subscriber, &publisher);
+  const std::size_t left = VORRshRuntime::SubscriptionsOn(&publisher).size();
+  EXPECT_EQ(left, 1u) << Fault(
+      "RemoveSubscriberCallbacks does not drop exactly that "
+      "subscriber's callbacks on that publisher",
+      "1 subscription left", left);
+  EXPECT_EQ(VORRshRuntime::SubscriptionsOn(&otherPublisher).size(), 1u)
+      << Fault("RemoveSubscriberCallbacks drops callbacks on another publisher", 1,
+               VORRshRuntime::SubscriptionsOn(&otherPublisher).size());
+  RemoveSubscriberCallbacks(&otherSubscriber, &publisher);
+  RemoveSubscriberCallbacks(&subscriber, &otherPublisher);
+  EXPECT_EQ(VORRshRuntime::SubscriptionsOn(&publisher).size(), 0u);
+  EXPECT_EQ(publisher.Refs(), 0);
+  EXPECT_EQ(subscriber.Refs(), 0);
 }
 
 TEST(RuntimeContract, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
   const VORString empty;
-  EXPECT_STREQ(empty.ConvertToChar(), "") << "your runtime's VORString does not start empty";
-  EXPECT_TRUE(empty == "");
-  EXPECT_FALSE(empty == "x") << "your runtime's VORString::operator== equals unlike texts";
+  EXPECT_STREQ(empty.ConvertToChar(), "")
+      << Fault("VORString does not start empty", "\"\"", Quoted(empty.ConvertToChar()));
+  EXPECT_TRUE(empty == "") << Fault("VORString::operator== does not equal like texts", "true",
+                                    "false");
+  EXPECT_FALSE(empty == "x") << Fault("VORString::operator== equals unlike texts", "false", "true");
   VORUnicodeString first;
   VORUnicodeString moved(std::move(first));
   VORUnicodeString copy(moved);
@@ -326,9 +579,13 @@ TEST(RuntimeContract, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
 
 TEST(RuntimeContract, FatalReportDoesNotReturn) {
   // Through the seam the report handed over is matched too; without it, only the ending.
-  EXPECT_DEATH(VORFatalError("stop here", nullptr, nullptr, nullptr, "unit", 7),
-               seam::Active() ? seam::FatalReport("stop here", "unit", 7) : std::string())
-      << "your runtime's VORFatalError returned";
+  // A report that returns ends the process through the seam with a status of its own.
+  const auto endedByTheReport = [](int iStatus) {
+    return !testing::ExitedWithCode(seam::kFatalReportReturned)(iStatus);
+  };
+  EXPECT_EXIT(VORFatalError("stop here", nullptr, nullptr, nullptr, "unit", 7), endedByTheReport,
+              seam::Active() ? seam::FatalReport("stop here", "unit", 7) : std::string())
+      << Fault("VORFatalError returned", "the process ended with the report", "a return");
 }
 
 }  // namespace

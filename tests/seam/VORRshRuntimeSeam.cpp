@@ -198,7 +198,8 @@ void VORFatalError(const char* iMessage, const char* iText1, const char* iText2,
   std::fflush(stderr);
   next(iMessage, iText1, iText2, iText3, iSourceFile, iLine);
   std::fprintf(stderr, "[seam] the runtime's VORFatalError returned\n");
-  std::abort();
+  std::fflush(stderr);
+  std::_Exit(seam::kFatalReportReturned);
 }
 
 #else

@@ -50,6 +50,9 @@ std::vector<Call> LibraryCalls(Call::Op iOperation);
 /// line, in the seam's own format, as a death-test pattern matching it literally.
 std::string FatalReport(const std::string& iMessage, const std::string& iSourceUnit, int iLine);
 
+/// The exit status of a process whose runtime's VORFatalError returned to the seam.
+inline constexpr int kFatalReportReturned = 86;
+
 }  // namespace seam
 
 #endif

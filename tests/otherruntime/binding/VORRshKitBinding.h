@@ -62,6 +62,13 @@ inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
   return result;
 }
 
+/// The descriptor the dictionary holds under a class name, or null: the dictionary read back,
+/// which the contract gives no way to do.
+inline VORMetaClass* FiledDescriptor(const char* iClassName) { return VOROMLookUp(iClassName); }
+
 }  // namespace VORRshRuntime
+
+/// The binding reads the dictionary back (FiledDescriptor).
+#define VORRSH_KIT_READS_DICTIONARY 1
 
 #endif

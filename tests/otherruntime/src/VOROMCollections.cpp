@@ -81,6 +81,9 @@ void* VORRawCollPV::operator[](int iPos) const {
 int VORRawCollPV::Append(void* iElement) {
   Grow(static_cast<std::size_t>(Size()) + 1);
   *last_++ = iElement;
+#if defined(VOROM_BROKEN_APPEND)
+  return Size() - 1;  // broken on purpose: the former size
+#endif
   return Size();
 }
 

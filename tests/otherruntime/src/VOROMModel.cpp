@@ -258,6 +258,9 @@ const GUID& VORMetaClass::Identifier() const noexcept { return record_->id; }
 const char* VORMetaClass::ClassLabel() const noexcept { return record_->name; }
 const char* VORMetaClass::FrameworkLabel() const noexcept { return record_->framework; }
 void VORMetaClass::SetFWname(const char* iFramework) {
+#if defined(VOROM_BROKEN_FRAMEWORK_NAME)
+  return;  // broken on purpose: the name is dropped
+#endif
   char* copy = CopyText(iFramework);
   delete[] record_->framework;
   record_->framework = copy;
@@ -274,6 +277,9 @@ HRESULT AddDictionary(const GUID* iId, const GUID*, const char* iName, const cha
   if (iId == nullptr || iMeta == nullptr) return E_POINTER;
   Dictionary& dictionary = TheDictionary();
   std::lock_guard<std::mutex> guard(dictionary.lock);
+#if defined(VOROM_BROKEN_DICTIONARY)
+  dictionary.byName.clear();  // broken on purpose: each filing replaces the ones before
+#endif
   dictionary.byId.emplace(*iId, iMeta);
   dictionary.byName[iName ? iName : iMeta->ClassLabel()] = iMeta;
   return S_OK;
@@ -283,6 +289,9 @@ VORFillDictionary::VORFillDictionary(const GUID& iId, const GUID&, VORMetaClass*
   if (iMeta == nullptr) return;
   Dictionary& dictionary = TheDictionary();
   std::lock_guard<std::mutex> guard(dictionary.lock);
+#if defined(VOROM_BROKEN_DICTIONARY)
+  dictionary.byName.clear();  // broken on purpose: each filing replaces the ones before
+#endif
   dictionary.byId.emplace(iId, iMeta);
   dictionary.byName.emplace(iMeta->ClassLabel(), iMeta);
 }
@@ -297,6 +306,13 @@ VORMetaClass* VOROMLookUp(const char* iName) {
 
 VORMetaClass* fct_RetrieveMetaObject(const char* iName, ENUMTypeOfClass iKind, VORMetaClass* iBase,
                                      const char*, const char* iFramework, int) {
+#if defined(VOROM_BROKEN_RETRIEVE)
+  // Broken on purpose: a new descriptor on every request.
+  const GUID id = NameId(iName ? iName : "");
+  auto* made = new VORMetaClass(&id, iName ? iName : "", iBase, nullptr, iKind);
+  if (iFramework) made->SetFWname(iFramework);
+  return made;
+#endif
   return Named(iName ? iName : "", nullptr, iKind, iBase, iFramework);
 }
 
@@ -305,8 +321,12 @@ VORBaseUnknown* VORSysDynamicCast(VORMetaClass* iMeta, VORBaseUnknown* iObject,
   if (iObject == nullptr) return nullptr;
   void* found = nullptr;
   if (iMeta != nullptr && !VOROMSameId(iMeta->Identifier(), kNoId) &&
-      iObject->QueryInterface(iMeta->Identifier(), &found) >= 0 && found != nullptr)
+      iObject->QueryInterface(iMeta->Identifier(), &found) >= 0 && found != nullptr) {
+#if defined(VOROM_BROKEN_CAST)
+    static_cast<IUnknown*>(found)->Release();  // broken on purpose: no reference for the caller
+#endif
     return static_cast<VORBaseUnknown*>(static_cast<IDispatch*>(static_cast<IUnknown*>(found)));
+  }
   const char* name = iTypeName ? iTypeName : (iMeta ? iMeta->ClassLabel() : nullptr);
   if (name == nullptr) return nullptr;
   found = nullptr;
@@ -347,6 +367,9 @@ void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPub
   auto found = all.byPublisher.find(iPublisher);
   if (found == all.byPublisher.end()) return;
   std::vector<Subscription>& list = found->second;
+#if defined(VOROM_BROKEN_REMOVE)
+  return;  // broken on purpose: nothing is removed
+#endif
   std::erase_if(list, [&](const Subscription& s) { return s.subscriber == iSubscriber; });
   if (list.empty()) all.byPublisher.erase(found);
 }
@@ -374,6 +397,9 @@ int VOROMPublish(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification
       for (const Subscription& s : found->second)
         if (iEvent != nullptr && s.event == iEvent) due.push_back(s);
   }
+#if defined(VOROM_BROKEN_DISPATCH)
+  iNotification = nullptr;  // broken on purpose: the callbacks get no notification
+#endif
   for (const Subscription& s : due) s.callback(iPublisher, iEvent, iNotification, s.data);
   return static_cast<int>(due.size());
 }
@@ -387,5 +413,8 @@ void VORFatalError(const char* iMessage, const char* iText1, const char* iText2,
   for (const char* text : {iText1, iText2, iText3})
     if (text) std::fprintf(stderr, "[object model]   %s\n", text);
   std::fflush(stderr);
+#if defined(VOROM_BROKEN_FATAL)
+  return;  // broken on purpose: the report returns
+#endif
   std::_Exit(70);
 }
