@@ -171,23 +171,20 @@ private:
 
 // The set of identities of one list, for intersections in expected linear time: open
 // addressing with linear probing, at most half full, the empty bucket being null; the null
-// identity has a place of its own after the buckets. Each place carries a mark, set when the
-// other list holds the identity too.
+// identity is remembered apart.
 class IdentitySet {
 public:
-  static constexpr std::size_t kAbsent = SIZE_MAX;
-
   explicit IdentitySet(int iCount)
       : _Mask(BucketCount(iCount) - 1),
-        _Block(ListMemoryUse::MatchTable, (kBucketBytes + 1) * (_Mask + 2)) {
-    std::memset(_Block.As<unsigned char>(), 0, (kBucketBytes + 1) * (_Mask + 2));
+        _Block(ListMemoryUse::MatchTable, kBucketBytes * (_Mask + 1)) {
+    std::memset(_Block.As<unsigned char>(), 0, kBucketBytes * (_Mask + 1));
   }
   void Insert(IUnknown* iIdentity) noexcept {
     if (!iIdentity) {
       _HoldsNull = true;
       return;
     }
-    auto** buckets = Buckets();
+    auto** buckets = _Block.As<IUnknown*>();
     for (std::size_t i = Hash(iIdentity) & _Mask;; i = (i + 1) & _Mask) {
       if (buckets[i] == iIdentity) return;
       if (!buckets[i]) {
@@ -196,23 +193,12 @@ public:
       }
     }
   }
-  /// The place of the identity, or kAbsent.
-  std::size_t Find(IUnknown* iIdentity) const noexcept {
-    if (!iIdentity) return _HoldsNull ? _Mask + 1 : kAbsent;
-    IUnknown* const* buckets = Buckets();
+  bool Contains(IUnknown* iIdentity) const noexcept {
+    if (!iIdentity) return _HoldsNull;
+    IUnknown* const* buckets = _Block.As<IUnknown*>();
     for (std::size_t i = Hash(iIdentity) & _Mask; buckets[i]; i = (i + 1) & _Mask)
-      if (buckets[i] == iIdentity) return i;
-    return kAbsent;
-  }
-  bool Contains(IUnknown* iIdentity) const noexcept { return Find(iIdentity) != kAbsent; }
-  /// Marks the identity's place, when it has one.
-  void Mark(IUnknown* iIdentity) noexcept {
-    const std::size_t place = Find(iIdentity);
-    if (place != kAbsent) Marks()[place] = 1;
-  }
-  bool Marked(IUnknown* iIdentity) const noexcept {
-    const std::size_t place = Find(iIdentity);
-    return place != kAbsent && Marks()[place] != 0;
+      if (buckets[i] == iIdentity) return true;
+    return false;
   }
 
 private:
@@ -227,11 +213,6 @@ private:
     value *= 0xFF51AFD7ED558CCDull;
     value ^= value >> 33;
     return static_cast<std::size_t>(value);
-  }
-  // The buckets (one more place than the mask covers, for null), then one mark per place.
-  IUnknown** Buckets() const noexcept { return _Block.As<IUnknown*>(); }
-  unsigned char* Marks() const noexcept {
-    return _Block.As<unsigned char>() + kBucketBytes * (_Mask + 2);
   }
 
   std::size_t _Mask;
@@ -515,58 +496,28 @@ void Sort(SlotList& ioList, int (*iCompare)(const void*, const void*)) {
     std::qsort(ioList.Storage, static_cast<std::size_t>(ioList.Size), kSlotBytes, iCompare);
 }
 
-namespace {
-
-// The identities of `iCount` slots, in order, objects asked a few positions ahead.
-void IdentitiesOf(const Slot* iSlots, int iCount, IUnknown** oIdentities) {
-  for (int i = 0; i < iCount; ++i) {
-    PrefetchObject(iSlots, i + kPrefetchDistance, iCount);
-    oIdentities[i] = IdentityOf(iSlots[i]);
-  }
-}
-
-}  // namespace
-
 void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioResult) {
   // Two distinct lists never share storage, the inline slot included.
   if (iFirst.Storage == iSecond.Storage) return Append(ioResult, iFirst);
   if (iFirst.Size == 0 || iSecond.Size == 0) return;
 
-  // Every element of both lists is asked for its identity once. The shorter list is indexed
-  // in a set and the longer one streamed past it. Which positions of the first list match is
-  // settled before the result grows, once; they are then appended from the last to the first.
-  const int firstSize = iFirst.Size;  // the result may be the first list and grow
-  const auto firstCount = static_cast<std::size_t>(firstSize);
-  ScratchBlock matchBlock(ListMemoryUse::Scratch, firstCount);
+  // Every element of both lists is asked for its identity once: the second list's go into a
+  // set, then each of the first list's is looked up there. Which positions of the first list
+  // match is settled before the result grows (it may be either list); they are then appended
+  // from the last to the first.
+  IdentitySet second(iSecond.Size);
+  for (int i = 0; i < iSecond.Size; ++i) {
+    PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
+    second.Insert(IdentityOf(iSecond.Storage[i]));
+  }
+  const int firstSize = iFirst.Size;
+  ScratchBlock matchBlock(ListMemoryUse::Scratch, static_cast<std::size_t>(firstSize));
   auto* matches = matchBlock.As<unsigned char>();
   int count = 0;
-  if (firstSize < iSecond.Size) {
-    // The first list's identities go into the set, and are kept to be looked up again once
-    // the second list has marked the ones it holds.
-    ScratchBlock identityBlock(ListMemoryUse::Scratch, kBucketBytes * firstCount);
-    auto** identities = identityBlock.As<IUnknown*>();
-    IdentitySet index(firstSize);
-    IdentitiesOf(iFirst.Storage, firstSize, identities);
-    for (int i = 0; i < firstSize; ++i) index.Insert(identities[i]);
-    for (int i = 0; i < iSecond.Size; ++i) {
-      PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
-      index.Mark(IdentityOf(iSecond.Storage[i]));
-    }
-    for (int i = 0; i < firstSize; ++i) {
-      matches[i] = index.Marked(identities[i]) ? 1 : 0;
-      count += matches[i];
-    }
-  } else {
-    IdentitySet index(iSecond.Size);
-    for (int i = 0; i < iSecond.Size; ++i) {
-      PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
-      index.Insert(IdentityOf(iSecond.Storage[i]));
-    }
-    for (int i = 0; i < firstSize; ++i) {
-      PrefetchObject(iFirst.Storage, i + kPrefetchDistance, firstSize);
-      matches[i] = index.Contains(IdentityOf(iFirst.Storage[i])) ? 1 : 0;
-      count += matches[i];
-    }
+  for (int i = 0; i < firstSize; ++i) {
+    PrefetchObject(iFirst.Storage, i + kPrefetchDistance, firstSize);
+    matches[i] = second.Contains(IdentityOf(iFirst.Storage[i])) ? 1 : 0;
+    count += matches[i];
   }
   if (count == 0) return;
   ReserveByDoubling(ioResult, count);
