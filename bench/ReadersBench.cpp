@@ -411,6 +411,24 @@ int RegisterAll() {
       ->Arg(10)
       ->Arg(1000)
       ->Arg(100000);
+  // The search alone: the caller already holds the key as a std::string.
+  benchmark::RegisterBenchmark("Base/LookupByLongName_HeldKey",
+                               [](benchmark::State& s) {
+                                 Scene& scene = SceneOf(static_cast<int>(s.range(0)), true);
+                                 std::size_t probe = 0;
+                                 for (auto _ : s) {
+                                   const auto found = scene.NameTable.find(scene.Names[probe]);
+                                   VORIRshParameter_var held = found == scene.NameTable.end()
+                                                                   ? VORIRshParameter_var()
+                                                                   : found->second;
+                                   benchmark::DoNotOptimize(held);
+                                   probe = (probe + 1) % Scene::kProbes;
+                                 }
+                                 CheckBalanced(s, scene);
+                               })
+      ->Arg(10)
+      ->Arg(1000)
+      ->Arg(100000);
   Register("Ours/QueryByTag", [](benchmark::State& s) {
     RunQuery(s, [](const auto& t, const Tag& g) { return kByTag(t, g); });
   });
