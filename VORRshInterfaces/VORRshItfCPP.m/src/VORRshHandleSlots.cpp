@@ -54,7 +54,6 @@ void ZeroSlots(Slot* oSlots, int iCount) noexcept {
 // Gives back the references of `iCount` slots, first to last, and empties them.
 void ReleaseSlots(Slot* ioSlots, int iCount) noexcept {
   for (int i = 0; i < iCount; ++i) {
-    PrefetchObject(ioSlots, i + kPrefetchDistance, iCount);
     if (Slot element = ioSlots[i]) {
       ioSlots[i] = nullptr;
       element->Release();
@@ -111,10 +110,9 @@ void ZeroSlotsOf(Slot* oSlots, int iFrom, int iTo) noexcept {
 }
 
 // Blocks up to this size (the allocator's per-thread cache of small blocks covers them) grow
-// by a new block, a copy and giving the old one back: realloc bypasses that cache and costs
-// about twice as much there. Larger blocks grow by realloc, which often extends them in place
-// or remaps their pages instead of copying (appending a thousand elements one at a time costs
-// a fifth more when blocks up to 64 KiB are copied instead).
+// by a new block, a copy and giving the old one back: realloc bypasses that cache and costs more
+// there. Larger blocks grow by realloc, which often extends them in place or remaps their pages
+// instead of copying.
 constexpr std::size_t kCopyGrowthBytes = 1024;
 
 // Growth to exactly `iCapacity` slots: the first Size slots move bytewise into a new block,
@@ -428,38 +426,47 @@ int RemoveNulls(SlotList& ioList) {
   return removed;
 }
 
+namespace {
+
+// Marks each slot whose (non-null) identity an earlier slot has; returns how many are marked.
+// Empty elements and elements without identity are never marked.
+int MarkRepeats(const SlotList& iList, unsigned char* oRepeat) {
+  AdmitListMemory(ListMemoryUse::DuplicateTable);
+  VORHashTable seen(&LowBits, &Differs, iList.Size);
+  int repeats = 0;
+  for (int i = 0; i < iList.Size; ++i) {
+    IUnknown* identity = IdentityOf(iList.Storage[i]);
+    oRepeat[i] = identity && seen.Insert(identity) == 0;
+    repeats += oRepeat[i];
+  }
+  return repeats;
+}
+
+}  // namespace
+
 int RemoveDuplicates(SlotList& ioList, SlotList* ioReceiver) {
   if (ioList.Size <= 1) return 0;
   // First find the repeats, changing nothing, so that a table, a scratch block or a receiver
   // that cannot get memory leaves both lists as they were.
-  AdmitListMemory(ListMemoryUse::DuplicateTable);
-  VORHashTable seen(&LowBits, &Differs, ioList.Size);
   ScratchBlock repeatBlock(ListMemoryUse::Scratch, static_cast<std::size_t>(ioList.Size));
   auto* repeat = repeatBlock.As<unsigned char>();
-  int repeats = 0;
-  for (int i = 0; i < ioList.Size; ++i) {
-    PrefetchObject(ioList.Storage, i + kPrefetchDistance, ioList.Size);
-    IUnknown* identity = IdentityOf(ioList.Storage[i]);
-    repeat[i] = identity && seen.Insert(identity) == 0;  // empty and anonymous elements stay
-    repeats += repeat[i];
-  }
+  const int repeats = MarkRepeats(ioList, repeat);
   if (repeats == 0) return 0;
-
   const bool intoItself = ioReceiver == &ioList;
   ScratchBlock movedBlock(ListMemoryUse::Scratch, intoItself ? Bytes(repeats) : 0);
   if (ioReceiver && !intoItself) ReserveByDoubling(*ioReceiver, repeats);
 
+  // The survivors move down over the repeats. A repeat moves behind them when the list
+  // receives its own repeats (keeping its reference); otherwise it goes, first to the
+  // receiver, if any, with a reference of its own.
   auto* moved = movedBlock.As<Slot>();
   int kept = 0, dropped = 0;
   for (int i = 0; i < ioList.Size; ++i) {
-    // Only the repeats' objects are touched again (their references go).
-    if (i + kPrefetchDistance < ioList.Size && repeat[i + kPrefetchDistance])
-      PrefetchObject(ioList.Storage, i + kPrefetchDistance, ioList.Size);
     Slot element = ioList.Storage[i];
     if (!repeat[i]) {
       ioList.Storage[kept++] = element;
     } else if (intoItself) {
-      moved[dropped++] = element;  // keeps its reference
+      moved[dropped++] = element;
     } else {
       if (ioReceiver) Enter(ioReceiver->Storage[ioReceiver->Size++], element);
       element->Release();
