@@ -236,6 +236,70 @@ TEST(BaseUnknown, AnswersItsIdentityIUnknownAndIDispatchWithItself) {
   EXPECT_TRUE(destroyed);
 }
 
+// The runtime's cast: the handle ends holding what the object's query answered (one reference),
+// or nothing when the query fails, whatever the failing query wrote; what the handle held
+// before is given back once.
+class CastingHandle : public VORBaseUnknown_var {
+public:
+  using VORBaseUnknown_var::CastTo;
+  using VORBaseUnknown_var::VORBaseUnknown_var;
+};
+
+class ScriptedQuery : public VORBaseUnknown {
+public:
+  ScriptedQuery(HRESULT iResult, VORBaseUnknown* iAnswer) : _Result(iResult), _Answer(iAnswer) {}
+  using VORBaseUnknown::QueryInterface;
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** ppv) override {
+    if (_Result >= 0 && _Answer) _Answer->AddRef();
+    *ppv = _Answer;
+    return _Result;
+  }
+
+private:
+  HRESULT _Result;
+  VORBaseUnknown* _Answer;
+};
+
+TEST(BaseUnknownHandle, CastHoldsTheAnswerOrNothingAndGivesBackTheFormer) {
+  bool destroyed = false;
+  auto* const answer = new Tracked(&destroyed);
+  auto* const former = new Tracked(&destroyed);
+  struct Case {
+    const char* Name;
+    HRESULT Result;
+    bool Holds;
+  };
+  for (const Case& c : {Case{"Answers", S_OK, true}, Case{"Refuses", E_NOINTERFACE, false}}) {
+    for (const bool writes : {true, false}) {
+      for (const bool holding : {false, true}) {
+        SCOPED_TRACE(std::string(c.Name) + (writes ? " writing" : "") +
+                     (holding ? " into a held" : ""));
+        ScriptedQuery object(c.Result, writes || c.Holds ? answer : nullptr);
+        {
+          CastingHandle handle(holding ? former : nullptr);  // one reference on the former
+          handle.CastTo(&object, CLSID_VORBaseUnknown);
+          EXPECT_EQ(!handle, !c.Holds);
+          EXPECT_EQ(handle != answer, c.Holds ? 0 : 1);
+          EXPECT_EQ(answer->AddRef(), c.Holds ? 3u : 2u);  // the creator's, the handle's, this
+          answer->Release();
+          EXPECT_EQ(former->AddRef(), 2u);  // the creator's and this one: the handle's went
+          former->Release();
+        }
+        EXPECT_EQ(answer->AddRef(), 2u);
+        answer->Release();
+      }
+    }
+  }
+  {
+    CastingHandle handle(former);
+    handle.CastTo(nullptr, CLSID_VORBaseUnknown);
+    EXPECT_TRUE(!handle);
+  }
+  EXPECT_EQ(former->Release(), 0u);
+  EXPECT_EQ(answer->Release(), 0u);
+  EXPECT_TRUE(destroyed);
+}
+
 TEST(FatalErrorDeathTest, ReportsMessageSourceAndLineThenEnds) {
   EXPECT_DEATH(VORFatalError("AssertionFailed:probe", nullptr, nullptr, nullptr, "some\\unit", 11),
                "VORFatalError: AssertionFailed:probe at some\\\\unit, line 11");
