@@ -24,69 +24,58 @@ _ACRTIMP int __cdecl _fdsign(float _X);
 _ACRTIMP int __cdecl _dpcomp(double _X, double _Y);
 _ACRTIMP int __cdecl _fdpcomp(float _X, float _Y);
 _ACRTIMP int __cdecl _ldpcomp(long double _X, long double _Y);
-static inline long double __cdecl acosl(long double _X) { return acos((double)_X); }
-static inline long double __cdecl asinl(long double _X) { return asin((double)_X); }
-static inline long double __cdecl atanl(long double _X) { return atan((double)_X); }
-static inline long double __cdecl ceill(long double _X) { return ceil((double)_X); }
-static inline long double __cdecl cosl(long double _X) { return cos((double)_X); }
-static inline long double __cdecl coshl(long double _X) { return cosh((double)_X); }
-static inline long double __cdecl expl(long double _X) { return exp((double)_X); }
-static inline long double __cdecl floorl(long double _X) { return floor((double)_X); }
-static inline long double __cdecl logl(long double _X) { return log((double)_X); }
-static inline long double __cdecl log10l(long double _X) { return log10((double)_X); }
-static inline long double __cdecl sinl(long double _X) { return sin((double)_X); }
-static inline long double __cdecl sinhl(long double _X) { return sinh((double)_X); }
-static inline long double __cdecl sqrtl(long double _X) { return sqrt((double)_X); }
-static inline long double __cdecl tanl(long double _X) { return tan((double)_X); }
-static inline long double __cdecl tanhl(long double _X) { return tanh((double)_X); }
-static inline long double __cdecl acoshl(long double _X) { return acosh((double)_X); }
-static inline long double __cdecl asinhl(long double _X) { return asinh((double)_X); }
-static inline long double __cdecl atanhl(long double _X) { return atanh((double)_X); }
-static inline long double __cdecl cbrtl(long double _X) { return cbrt((double)_X); }
-static inline long double __cdecl erfl(long double _X) { return erf((double)_X); }
-static inline long double __cdecl erfcl(long double _X) { return erfc((double)_X); }
-static inline long double __cdecl exp2l(long double _X) { return exp2((double)_X); }
-static inline long double __cdecl expm1l(long double _X) { return expm1((double)_X); }
-static inline long double __cdecl log1pl(long double _X) { return log1p((double)_X); }
-static inline long double __cdecl log2l(long double _X) { return log2((double)_X); }
-static inline long double __cdecl logbl(long double _X) { return logb((double)_X); }
-static inline long double __cdecl nearbyintl(long double _X) { return nearbyint((double)_X); }
-static inline long double __cdecl rintl(long double _X) { return rint((double)_X); }
-static inline long double __cdecl roundl(long double _X) { return round((double)_X); }
-static inline long double __cdecl tgammal(long double _X) { return tgamma((double)_X); }
-static inline long double __cdecl truncl(long double _X) { return trunc((double)_X); }
-static inline long double __cdecl lgammal(long double _X) { return lgamma((double)_X); }
-static inline long double __cdecl fabsl(long double _X) { return fabs((double)_X); }
-static inline long double __cdecl atan2l(long double _X, long double _Y) {
-  return atan2((double)_X, (double)_Y);
-}
-static inline long double __cdecl fmodl(long double _X, long double _Y) {
-  return fmod((double)_X, (double)_Y);
-}
-static inline long double __cdecl powl(long double _X, long double _Y) {
-  return pow((double)_X, (double)_Y);
-}
-static inline long double __cdecl copysignl(long double _X, long double _Y) {
-  return copysign((double)_X, (double)_Y);
-}
-static inline long double __cdecl fdiml(long double _X, long double _Y) {
-  return fdim((double)_X, (double)_Y);
-}
-static inline long double __cdecl fmaxl(long double _X, long double _Y) {
-  return fmax((double)_X, (double)_Y);
-}
-static inline long double __cdecl fminl(long double _X, long double _Y) {
-  return fmin((double)_X, (double)_Y);
-}
-static inline long double __cdecl hypotl(long double _X, long double _Y) {
-  return hypot((double)_X, (double)_Y);
-}
-static inline long double __cdecl nextafterl(long double _X, long double _Y) {
-  return nextafter((double)_X, (double)_Y);
-}
-static inline long double __cdecl remainderl(long double _X, long double _Y) {
-  return remainder((double)_X, (double)_Y);
-}
+// The long double form of a function of one or two doubles.
+#define VORR_LONG_DOUBLE_OF_1(f) \
+  static inline long double __cdecl f##l(long double _X) { return f((double)_X); }
+#define VORR_LONG_DOUBLE_OF_2(f)                                           \
+  static inline long double __cdecl f##l(long double _X, long double _Y) { \
+    return f((double)_X, (double)_Y);                                      \
+  }
+VORR_LONG_DOUBLE_OF_1(acos)
+VORR_LONG_DOUBLE_OF_1(asin)
+VORR_LONG_DOUBLE_OF_1(atan)
+VORR_LONG_DOUBLE_OF_1(ceil)
+VORR_LONG_DOUBLE_OF_1(cos)
+VORR_LONG_DOUBLE_OF_1(cosh)
+VORR_LONG_DOUBLE_OF_1(exp)
+VORR_LONG_DOUBLE_OF_1(floor)
+VORR_LONG_DOUBLE_OF_1(log)
+VORR_LONG_DOUBLE_OF_1(log10)
+VORR_LONG_DOUBLE_OF_1(sin)
+VORR_LONG_DOUBLE_OF_1(sinh)
+VORR_LONG_DOUBLE_OF_1(sqrt)
+VORR_LONG_DOUBLE_OF_1(tan)
+VORR_LONG_DOUBLE_OF_1(tanh)
+VORR_LONG_DOUBLE_OF_1(acosh)
+VORR_LONG_DOUBLE_OF_1(asinh)
+VORR_LONG_DOUBLE_OF_1(atanh)
+VORR_LONG_DOUBLE_OF_1(cbrt)
+VORR_LONG_DOUBLE_OF_1(erf)
+VORR_LONG_DOUBLE_OF_1(erfc)
+VORR_LONG_DOUBLE_OF_1(exp2)
+VORR_LONG_DOUBLE_OF_1(expm1)
+VORR_LONG_DOUBLE_OF_1(log1p)
+VORR_LONG_DOUBLE_OF_1(log2)
+VORR_LONG_DOUBLE_OF_1(logb)
+VORR_LONG_DOUBLE_OF_1(nearbyint)
+VORR_LONG_DOUBLE_OF_1(rint)
+VORR_LONG_DOUBLE_OF_1(round)
+VORR_LONG_DOUBLE_OF_1(tgamma)
+VORR_LONG_DOUBLE_OF_1(trunc)
+VORR_LONG_DOUBLE_OF_1(lgamma)
+VORR_LONG_DOUBLE_OF_1(fabs)
+VORR_LONG_DOUBLE_OF_2(atan2)
+VORR_LONG_DOUBLE_OF_2(fmod)
+VORR_LONG_DOUBLE_OF_2(pow)
+VORR_LONG_DOUBLE_OF_2(copysign)
+VORR_LONG_DOUBLE_OF_2(fdim)
+VORR_LONG_DOUBLE_OF_2(fmax)
+VORR_LONG_DOUBLE_OF_2(fmin)
+VORR_LONG_DOUBLE_OF_2(hypot)
+VORR_LONG_DOUBLE_OF_2(nextafter)
+VORR_LONG_DOUBLE_OF_2(remainder)
+#undef VORR_LONG_DOUBLE_OF_1
+#undef VORR_LONG_DOUBLE_OF_2
 static inline long double __cdecl fmal(long double _X, long double _Y, long double _Z) {
   return fma((double)_X, (double)_Y, (double)_Z);
 }
