@@ -5,13 +5,28 @@
 /// `IID_<Interface>`, a class descriptor created on first use and filed in the dictionary, and a
 /// counted handle `<Interface>_var` that casts by the identifier:
 ///
-///     VORRSH_DECLARE_IID(VORIRshLight)
-///     class VORRSHITF_API VORIRshLight : public VORBaseUnknown {
+///     VORRSH_DECLARE_IID(VORIRshShader)
+///     class VORRSHITF_API VORIRshShader : public VORBaseUnknown {
+///       VORRSH_DECLARE_INTERFACE(VORIRshShader)
+///     public:
+///       virtual HRESULT GetName(VORString& oName) const = 0;
+///     };
+///     VORRSH_DECLARE_HANDLE(VORIRshShader)
+///
+/// A module declares interfaces of its own the same way, in its namespace and with its own
+/// export macro, and defines them in one of its sources with VORRSH_DEFINE_INTERFACE
+/// (VORRshDefineInterface.h):
+///
+///     namespace lighting {
+///     VORRSH_DECLARE_IID_API(VORIRshLight, LIGHTING_API)
+///     class LIGHTING_API VORIRshLight : public VORBaseUnknown {
 ///       VORRSH_DECLARE_INTERFACE(VORIRshLight)
 ///     public:
 ///       virtual HRESULT GetIntensity(float& oIntensity) const = 0;
 ///     };
-///     VORRSH_DECLARE_HANDLE(VORIRshLight)
+///     VORRSH_DECLARE_HANDLE_CLASS(VORIRshLight)
+///     }  // namespace lighting
+///     VORRSH_DECLARE_HANDLE_STD(lighting::VORIRshLight)
 ///
 /// A class known by name (the shader factory, the notifications) has no identifier and no
 /// handle; its descriptor is obtained from the runtime by name on first use, and it answers the
@@ -48,10 +63,13 @@
 #  include <utility>
 #endif
 
-/// Declares the exported identifier of an interface.
-#define VORRSH_DECLARE_IID(Itf)                                                            \
+/// Declares the identifier of an interface, exported with `Api` (the export macro of the library
+/// that defines the interface; empty within one library).
+#define VORRSH_DECLARE_IID_API(Itf, Api)                                                   \
   /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */ \
-  extern VORRSHITF_API IID IID_##Itf;
+  extern Api IID IID_##Itf;
+/// Declares the exported identifier of one of the framework's interfaces.
+#define VORRSH_DECLARE_IID(Itf) VORRSH_DECLARE_IID_API(Itf, VORRSHITF_API)
 
 /// The members every identified interface has: construction, copying and assignment of the
 /// VORBaseUnknown part (a move copies), the class descriptor and the class identity. The
@@ -112,10 +130,11 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
 }
 #endif  // VORRSH_CXX17
 
-/// The counted handle of an interface: empty, or holding one reference on an object's
-/// implementation of the interface. Handles compare with ==, hash (std::hash) and order
-/// (std::less) by the pointer they hold.
-#define VORRSH_DECLARE_HANDLE(Itf)                                                              \
+/// The counted handle class of an interface, `Itf_var`: empty, or holding one reference on an
+/// object's implementation of the interface. Handles compare with == by the pointer they hold.
+/// Written where the interface is declared, a module's namespace included; the standard
+/// library's hash and order come from VORRSH_DECLARE_HANDLE_STD, at global scope.
+#define VORRSH_DECLARE_HANDLE_CLASS(Itf)                                                        \
   /** The Itf handle: empty, or holding one reference on an object's implementation of          \
       the interface, given back when the handle is destroyed or reassigned. */                  \
   class Itf##_var : public VORBaseUnknown_var {                                                 \
@@ -253,9 +272,15 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
        identifier. Inline, and exported by the library too. */                                  \
     VORRSH_INLINE_EXPORT void __CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }       \
   };                                                                                            \
-  /** \cond VORRSH_STANDARD_SPECIALISATIONS */                                                  \
-  /* The handle class of Itf, for VORRshHandleOf (declared only, never called). */              \
+  /** \cond VORRSH_HANDLE_LOOKUP */                                                             \
+  /* The handle class of Itf, for VORRshHandleOf (by argument-dependent lookup; not called). */ \
   Itf##_var VORRshHandleFor(Itf*);                                                              \
+  /** \endcond */
+
+/// The standard library's hash and order of the handle of `Itf`, which may be qualified
+/// (`mymodule::VORIRshLight`): written at global scope, outside any namespace.
+#define VORRSH_DECLARE_HANDLE_STD(Itf)                                                          \
+  /** \cond VORRSH_STANDARD_SPECIALISATIONS */                                                  \
   namespace std {                                                                               \
   /* Hashes a handle by its held pointer, as its operator== compares; no reference is taken. */ \
   template <>                                                                                   \
@@ -274,6 +299,11 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
   };                                                                                            \
   }                                                                                             \
   /** \endcond */
+
+/// The counted handle of an interface declared at global scope, as the framework's are: the class
+/// (VORRSH_DECLARE_HANDLE_CLASS) with its hash and order (VORRSH_DECLARE_HANDLE_STD). Handles
+/// hash (std::hash) and order (std::less) by the pointer they hold.
+#define VORRSH_DECLARE_HANDLE(Itf) VORRSH_DECLARE_HANDLE_CLASS(Itf) VORRSH_DECLARE_HANDLE_STD(Itf)
 
 /// The members of a class known by name: its descriptor, obtained from the runtime on first use,
 /// and the class-identity questions.

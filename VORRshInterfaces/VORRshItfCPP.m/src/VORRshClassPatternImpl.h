@@ -3,6 +3,7 @@
 #define VORRshClassPatternImpl_h
 
 #include "VORRshClassPattern.h"
+#include "VORRshDefineInterface.h"
 
 #include <cstdint>
 #include <new>
@@ -11,32 +12,6 @@
 namespace VORRshDetail {
 
 inline constexpr const char* kFrameworkName = "VORRshInterfaces";
-
-/// The identifier written in registry text form, "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX", with or
-/// without braces. Used at compile time only.
-consteval GUID ParseGUID(const char* iText) {
-  auto nibble = [](char c) -> unsigned {
-    return c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
-           : c >= 'A' && c <= 'F' ? static_cast<unsigned>(c - 'A' + 10)
-           : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
-                                  : throw "not a hexadecimal digit";
-  };
-  if (*iText == '{') ++iText;
-  unsigned char bytes[16] = {};
-  for (unsigned char& byte : bytes) {
-    if (*iText == '-') ++iText;
-    const unsigned high = nibble(*iText++);
-    byte = static_cast<unsigned char>(high << 4 | nibble(*iText++));
-  }
-  GUID id{};
-  id.Data1 = static_cast<std::uint32_t>(bytes[0]) << 24 |
-             static_cast<std::uint32_t>(bytes[1]) << 16 |
-             static_cast<std::uint32_t>(bytes[2]) << 8 | bytes[3];
-  id.Data2 = static_cast<std::uint16_t>(bytes[4] << 8 | bytes[5]);
-  id.Data3 = static_cast<std::uint16_t>(bytes[6] << 8 | bytes[7]);
-  for (int i = 0; i < 8; ++i) id.Data4[i] = bytes[8 + i];
-  return id;
-}
 
 /// A new `Descriptor` constructed from `iArguments` in storage from its class-level operator new,
 /// whichever kind that is: one that throws lets its exception through, and one that yields no
@@ -128,21 +103,6 @@ inline VORMetaClass* NamedMetaObject(VORMetaClass*& ioSlot, const char* iName,
 }
 
 }  // namespace VORRshDetail
-
-/// Defines an identified interface's identifier, descriptor slot and members (its descriptor,
-/// class identity and handle cast are inline in the declaration).
-#define VORRSH_DEFINE_INTERFACE(Itf, IdText)                  \
-  constinit GUID IID_##Itf = VORRshDetail::ParseGUID(IdText); \
-  VORMetaClass* Itf::meta_object = nullptr;                   \
-  Itf::Itf() : VORBaseUnknown() {}                            \
-  Itf::Itf(const Itf&) = default;                             \
-  Itf::Itf(Itf&& iSource) : VORBaseUnknown(iSource) {}        \
-  Itf::~Itf() = default;                                      \
-  Itf& Itf::operator=(const Itf&) = default;                  \
-  Itf& Itf::operator=(Itf&& iSource) {                        \
-    VORBaseUnknown::operator=(iSource);                       \
-    return *this;                                             \
-  }
 
 /// Defines the class-identity members of a class known by name, whose base class is `Base`.
 #define VORRSH_DEFINE_NAMED_CLASS(Cls, Base)                                        \
