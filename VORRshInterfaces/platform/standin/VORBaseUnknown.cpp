@@ -142,9 +142,14 @@ int VORBaseUnknown::IsEqual(VORBaseUnknown* iOther) const {
 
 HRESULT VORBaseUnknown::ChangeComponentState(int, int) { return S_OK; }
 
-void* VORBaseUnknown::operator new(std::size_t iSize) { return ::operator new(iSize); }
+// Objects come from the process's general allocator directly: the class's own new and delete
+// are the only ones that reach these blocks.
+void* VORBaseUnknown::operator new(std::size_t iSize) {
+  if (void* storage = std::malloc(iSize != 0 ? iSize : 1)) return storage;
+  throw std::bad_alloc();
+}
 
-void VORBaseUnknown::operator delete(void* iStorage) noexcept { ::operator delete(iStorage); }
+void VORBaseUnknown::operator delete(void* iStorage) noexcept { std::free(iStorage); }
 
 VORMetaClass* VORBaseUnknown::MetaObject() {
   // Built in place on first use and never destroyed, so that descriptors derived from it stay
