@@ -109,6 +109,7 @@ private:                                                                        
 public:
 
 #if VORRSH_CXX17
+VORRSH_BEGIN_LOCAL
 /// The identity of an object: the pointer its QueryInterface gives for CLSID_VORBaseUnknown,
 /// whose reference is given back at once. Null for null, and for an object that gives none.
 /// Meaningful only while the object is kept alive by another reference.
@@ -128,6 +129,7 @@ template <class Left, class Right>
 bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
   return VORRshIdentityOf(iLeft.Get()) == VORRshIdentityOf(iRight.Get());
 }
+VORRSH_END_LOCAL
 #endif  // VORRSH_CXX17
 
 /// The counted handle class of an interface, `Itf_var`: empty, or holding one reference on an
@@ -137,7 +139,7 @@ bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
 #define VORRSH_DECLARE_HANDLE_CLASS(Itf)                                                        \
   /** The Itf handle: empty, or holding one reference on an object's implementation of          \
       the interface, given back when the handle is destroyed or reassigned. */                  \
-  class Itf##_var : public VORBaseUnknown_var {                                                 \
+  class VORRSH_LOCAL Itf##_var : public VORBaseUnknown_var {                                    \
   public:                                                                                       \
     /** An empty handle; no call is made (a cast of null would leave it empty). */              \
     Itf##_var() noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}                          \

@@ -5,12 +5,14 @@
 
 #include "VORRshItfExport.h"
 #include "VORRshRuntimeBinding.h"
+#include "internal/VORRshInlineExport.h"
 
 #if defined(_MSC_VER) && !defined(__clang__)
 #  include <atomic>
 #endif
 
 namespace VORRshDetail {
+VORRSH_BEGIN_LOCAL
 /// The descriptor a slot holds, or null: one acquire load. A slot keeps its declared type (a
 /// plain pointer, part of the binary contract) and is written only by the library's first
 /// requests, with a release store or a compare-and-swap.
@@ -26,6 +28,7 @@ inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
   return __atomic_load_n(&iSlot, __ATOMIC_ACQUIRE);
 #endif
 }
+VORRSH_END_LOCAL
 
 /// The descriptor of an identified interface held in `ioSlot`, created on the first request:
 /// stored with a compare-and-swap, then filed in the dictionary and tagged with the framework

@@ -5,6 +5,7 @@
 #define VORRshHandleLayout_h
 
 #include "VORRshRuntimeBinding.h"
+#include "internal/VORRshInlineExport.h"
 
 #include <cstring>
 #include <type_traits>
@@ -26,6 +27,7 @@ static_assert(std::is_standard_layout_v<VORBaseUnknown_var>,
 static_assert(!std::is_polymorphic_v<VORBaseUnknown_var>,
               "the runtime's VORBaseUnknown_var must have no virtual operations");
 
+VORRSH_BEGIN_LOCAL
 /// The pointer `iHandle` holds, read by its layout; no reference is taken.
 inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
   VORBaseUnknown* held = nullptr;
@@ -41,6 +43,7 @@ inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) 
 
 /// An empty runtime handle: built from a null root pointer, which takes no reference.
 inline constexpr VORBaseUnknown* kEmpty = nullptr;
+VORRSH_END_LOCAL
 }  // namespace VORRshDetail
 
 #endif

@@ -17,12 +17,34 @@
 #elif defined(VORRSHITF_BUILDING) && defined(__GNUC__)
 #  define VORRSH_INLINE_EXPORT_EMITTED __attribute__((used, dllexport))
 #  define VORRSH_INLINE_EXPORT_VISIBLE
+#elif defined(__GNUC__) && !defined(_WIN32)
+#  define VORRSH_INLINE_EXPORT_EMITTED __attribute__((visibility("hidden")))
+#  define VORRSH_INLINE_EXPORT_VISIBLE __attribute__((visibility("hidden")))
 #else
-/// The mark of an exported inline member in the units that emit its copy (none outside the
-/// library).
+/// The mark of an exported inline member in the units that emit its copy (outside the library
+/// on ELF: hidden, see VORRSH_LOCAL).
 #  define VORRSH_INLINE_EXPORT_EMITTED
-/// The mark of an exported inline member in the library's other units (none outside it).
+/// The mark of an exported inline member in the library's other units (outside the library on
+/// ELF: hidden).
 #  define VORRSH_INLINE_EXPORT_VISIBLE
+#endif
+
+// Outside the library, on ELF, every copy of the framework's inline code is local to the module
+// that compiled it, whatever that module's visibility settings (-fvisibility, or inline members
+// not hidden, at any optimisation): no module exports a copy, so no module loaded later binds to
+// another's, which would keep that one from being unloaded.
+#if !defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
+#  define VORRSH_LOCAL __attribute__((visibility("hidden")))
+#  define VORRSH_BEGIN_LOCAL _Pragma("GCC visibility push(hidden)")
+#  define VORRSH_END_LOCAL _Pragma("GCC visibility pop")
+#else
+/// The mark of a class of the framework's whose code is all inline (the handles): hidden outside
+/// the library on ELF, with whatever is instantiated over it.
+#  define VORRSH_LOCAL
+/// Opens a run of inline functions of the framework's, hidden outside the library on ELF.
+#  define VORRSH_BEGIN_LOCAL
+/// Closes a run opened by VORRSH_BEGIN_LOCAL.
+#  define VORRSH_END_LOCAL
 #endif
 
 /// The mark of the interfaces' exported inline members: emitted by the unit that defines the

@@ -26,6 +26,11 @@
 #include <string>
 #include <vector>
 
+// The binding's inline code is local to each module that compiles it (ELF), so that no module
+// exports a copy for another to bind to.
+#if defined(__GNUC__) && !defined(_WIN32)
+#  pragma GCC visibility push(hidden)
+#endif
 namespace VORRshRuntime {
 
 /// Makes `oText` hold the `iLength` bytes at `iBytes`, NUL bytes included.
@@ -76,5 +81,8 @@ inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
 }
 
 }  // namespace VORRshRuntime
+#if defined(__GNUC__) && !defined(_WIN32)
+#  pragma GCC visibility pop
+#endif
 
 #endif

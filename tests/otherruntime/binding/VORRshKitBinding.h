@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+// The binding's inline code is local to each module that compiles it (ELF), so that no module
+// exports a copy for another to bind to.
+#if defined(__GNUC__) && !defined(_WIN32)
+#  pragma GCC visibility push(hidden)
+#endif
 namespace VORRshRuntime {
 
 /// Makes `oText` hold the `iLength` bytes at `iBytes`.
@@ -67,6 +72,9 @@ inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
 inline VORMetaClass* FiledDescriptor(const char* iClassName) { return VOROMLookUp(iClassName); }
 
 }  // namespace VORRshRuntime
+#if defined(__GNUC__) && !defined(_WIN32)
+#  pragma GCC visibility pop
+#endif
 
 /// The binding reads the dictionary back (FiledDescriptor).
 #define VORRSH_KIT_READS_DICTIONARY 1

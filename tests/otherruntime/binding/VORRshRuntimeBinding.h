@@ -14,6 +14,11 @@
 #include "VOROMObject.h"
 #include "VOROMText.h"
 
+// The binding's inline code is local to each module that compiles it (ELF), so that no module
+// exports a copy for another to bind to.
+#if defined(__GNUC__) && !defined(_WIN32)
+#  pragma GCC visibility push(hidden)
+#endif
 /// The framework's view of the runtime beyond the contract's names.
 namespace VORRshRuntime {
 
@@ -51,5 +56,8 @@ inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
 }
 
 }  // namespace VORRshRuntime
+#if defined(__GNUC__) && !defined(_WIN32)
+#  pragma GCC visibility pop
+#endif
 
 #endif

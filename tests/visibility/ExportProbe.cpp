@@ -1,0 +1,49 @@
+// A module built from the framework's headers the way a module author may build it: default
+// visibility, inline members not hidden, no optimisation (so every inline member used is
+// emitted). It uses the interfaces' statics, handles of every kind of use, both kinds of list,
+// notifications, events and the readers; the test then reads its dynamic symbol table, where
+// nothing of the framework may appear: every copy of the framework's inline code stays local to
+// the module, so that no other module binds to it.
+#include "VORRshInterfaces.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_set>
+
+extern "C" int VORRshExportProbe(VORBaseUnknown* iObject) {
+  int seen = 0;
+  seen += VORIRshParameter::MetaObject() != nullptr;
+  seen += VORIRshShader::ClassName() != nullptr;
+  seen += &VORIRshParameterPrivate::ClassId() != nullptr;
+  VORIRshParameter_var parameter(iObject);
+  VORIRshParameterPrivate_var parameterPrivate(parameter);
+  VORIRshShader_var shader(iObject);
+  VORIRshShader_var copy(shader);
+  copy = shader;
+  VORIRshShader_var moved(static_cast<VORIRshShader_var&&>(copy));
+  seen += moved == shader;
+  seen += VORRshIsSameObject(parameter, shader);
+  std::unordered_set<VORIRshParameter_var> hashed{parameter};
+  std::set<VORIRshShader_var> ordered{shader};
+  seen += static_cast<int>(hashed.size() + ordered.size());
+  VORListValVORIRshParameter_var values;
+  values.Append(parameter);
+  for (const VORIRshParameter_var& element : values) seen += element == parameter;
+  seen += values.Size();
+  VORListValVORIRshParameterPrivate_var privates;
+  privates.Append(parameterPrivate);
+  seen += privates[1] == parameterPrivate;
+  VORListPtrVORIRshParameter pointers;
+  pointers.Append(parameter.Get());
+  seen += pointers.Size();
+  VORRshModelNotificationParameterScalar1Changed change(1.0f, 2.0f);
+  seen += change.GetNext() > change.GetPrevious();
+  seen += VORRshParameterPublisherEvents::VALUE_UPDATED() != nullptr;
+  VORRshReaderParameterCollectionByTag byTag;
+  const auto table = byTag(*shader);
+  seen += byTag.only(table, VORIRshParameterPrivate::Tag{}) == nullptr;
+  VORRshReaderParameterCollectionByName byName;
+  seen += static_cast<int>(byName(*shader).size());
+  return seen;
+}
