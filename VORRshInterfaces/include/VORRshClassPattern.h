@@ -137,6 +137,8 @@ VORRSH_END_LOCAL
 /// Written where the interface is declared, a module's namespace included; the standard
 /// library's hash and order come from VORRSH_DECLARE_HANDLE_STD, at global scope.
 #define VORRSH_DECLARE_HANDLE_CLASS(Itf)                                                        \
+  VORRSH_BEGIN_LOCAL                                                                            \
+                                                                                                \
   /** The Itf handle: empty, or holding one reference on an object's implementation of          \
       the interface, given back when the handle is destroyed or reassigned. */                  \
   class VORRSH_LOCAL Itf##_var : public VORBaseUnknown_var {                                    \
@@ -277,11 +279,14 @@ VORRSH_END_LOCAL
   /** \cond VORRSH_HANDLE_LOOKUP */                                                             \
   /* The handle class of Itf, for VORRshHandleOf (by argument-dependent lookup; not called). */ \
   Itf##_var VORRshHandleFor(Itf*);                                                              \
-  /** \endcond */
+  /** \endcond */                                                                               \
+  VORRSH_END_LOCAL
 
 /// The standard library's hash and order of the handle of `Itf`, which may be qualified
 /// (`mymodule::VORIRshLight`): written at global scope, outside any namespace.
 #define VORRSH_DECLARE_HANDLE_STD(Itf)                                                          \
+  VORRSH_BEGIN_LOCAL                                                                            \
+                                                                                                \
   /** \cond VORRSH_STANDARD_SPECIALISATIONS */                                                  \
   namespace std {                                                                               \
   /* Hashes a handle by its held pointer, as its operator== compares; no reference is taken. */ \
@@ -300,7 +305,8 @@ VORRSH_END_LOCAL
     }                                                                                           \
   };                                                                                            \
   }                                                                                             \
-  /** \endcond */
+  /** \endcond */                                                                               \
+  VORRSH_END_LOCAL
 
 /// The counted handle of an interface declared at global scope, as the framework's are: the class
 /// (VORRSH_DECLARE_HANDLE_CLASS) with its hash and order (VORRSH_DECLARE_HANDLE_STD). Handles
