@@ -348,6 +348,11 @@ TEST(RuntimeContract, HandleCountsOneReferencePerHolder) {
     EXPECT_EQ(second != &object, 0);
     EXPECT_NE(second != nullptr, 0);
     EXPECT_EQ(sizeof(VORBaseUnknown_var), sizeof(void*));
+    // The framework's handles and lists read the handle's one member as the root pointer.
+    EXPECT_EQ(VORRshDetail::HeldPointer(first), static_cast<VORBaseUnknown*>(&object)) << Fault(
+        "VORBaseUnknown_var does not hold the VORBaseUnknown pointer itself as its one "
+        "member",
+        "the object's address", "other bytes");
   }
   EXPECT_EQ(object.Refs(), 0) << Fault("~VORBaseUnknown_var does not Release", "no reference left",
                                        object.Refs());
