@@ -2,6 +2,7 @@
 // fake parameters with names and tags, read by the readers; call counts by member pointer.
 #include "VORTestKit.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,42 @@ TEST(FakeObjectCalls, CountByMemberPointerOrByAKnownName) {
   EXPECT_NONFATAL_FAILURE(misspelled = object.CallCount("SetModifed"),
                           "CallCount(\"SetModifed\"): no interface of the framework");
   EXPECT_EQ(misspelled, -1);
+}
+
+// The fakes record each call's arguments (their out-parameters left out) as text a test can
+// match: SetModified(false) and SetModified(true) are told apart.
+TEST(FakeObjectCalls, RecordTheArgumentsAsText) {
+  FakeObject object;
+  VORIRshShader& shader = object.Serve<VORIRshShader>();
+  VORIRshParameterPrivate& side = object.Serve<VORIRshParameterPrivate>();
+  VORIRshParameterImmLayout& layout = object.Serve<VORIRshParameterImmLayout>();
+  shader.SetModified(false);
+  shader.SetModified(true);
+  shader.ConnectShader("base", nullptr);
+  shader.ConnectShader(nullptr, &shader);
+  side.MatchesTag(static_cast<VORIRshParameterPrivate::Tag>(20));
+  int value = 0;
+  layout.AddIntegerSlider(VORUnicodeString(), value, -3, 7);
+  layout.AddSpacing(0.5f);
+
+  using vortest::Call;
+  using vortest::CallTo;
+  const std::vector<Call> expected = {
+      {"VORIRshShader", "SetModified", {"false"}},
+      {"VORIRshShader", "SetModified", {"true"}},
+      {"VORIRshShader", "ConnectShader", {"\"base\"", "null"}},
+      {"VORIRshShader", "ConnectShader", {"null", "non-null"}},
+      {"VORIRshParameterPrivate", "MatchesTag", {"20"}},
+      {"VORIRshParameterImmLayout", "AddIntegerSlider", {"VORUnicodeString", "-3", "7"}},
+      {"VORIRshParameterImmLayout", "AddSpacing", {"0.5"}}};
+  EXPECT_EQ(object.Calls(), expected);
+  EXPECT_EQ(object.CallCount(CallTo(&VORIRshShader::SetModified, true)), 1);
+  EXPECT_EQ(object.CallCount(CallTo(&VORIRshShader::SetModified, false)), 1);
+  EXPECT_EQ(object.CallCount(CallTo(&VORIRshShader::ConnectShader, "base", nullptr)), 1);
+  EXPECT_THAT(object.Calls(),
+              testing::Contains(CallTo(&VORIRshParameterImmLayout::AddSpacing, 0.5f)));
+  EXPECT_EQ(testing::PrintToString(expected[2]), "VORIRshShader::ConnectShader(\"base\", null)");
+  EXPECT_EQ(object.Refs(), 0);
 }
 
 }  // namespace

@@ -105,4 +105,26 @@ TEST(MockShader, HandlesHoldOneReference) {
   EXPECT_EQ(shader.Refs(), 0);
 }
 
+// One mock object serving a shader and its publisher: expectations on either interface, one
+// count and one identity for both parts, and each part found from the other.
+TEST(MockOfSeveral, ServesEachInterfaceWithOneCountAndOneIdentity) {
+  vortest::Mock<VORIRshShader, VORIRshShaderPublisher> shader;
+  VORBaseUnknown* const events = &shader.Part<VORIRshShader>();  // what GetEventPublisher gives
+  EXPECT_CALL(shader, SetModified(true)).WillOnce(Return(S_OK));
+  EXPECT_CALL(shader, GetEventPublisher()).WillOnce(Return(events));
+  {
+    const VORIRshShader_var asShader(static_cast<VORIRshShader*>(&shader));
+    const VORIRshShaderPublisher_var asPublisher(asShader);  // a query across the parts
+    ASSERT_TRUE(asPublisher);
+    EXPECT_EQ(asPublisher.Get(), static_cast<VORIRshShaderPublisher*>(&shader));
+    EXPECT_TRUE(VORRshIsSameObject(asShader, asPublisher));
+    EXPECT_EQ(shader.Refs(), 2);
+    EXPECT_EQ(VORIRshShader_var(asPublisher), asShader);  // and back
+    EXPECT_EQ(asShader->SetModified(true), S_OK);
+    EXPECT_EQ(asPublisher->GetEventPublisher(), events);
+    EXPECT_FALSE(VORIRshParameter_var(asShader));  // an interface it does not mock
+  }
+  EXPECT_EQ(shader.Refs(), 0);
+}
+
 }  // namespace

@@ -21,9 +21,13 @@
 
 #  include <functional>
 #  include <memory>
+#  include <ostream>
+#  include <sstream>
 #  include <stdexcept>
 #  include <string>
 #  include <string_view>
+#  include <type_traits>
+#  include <typeinfo>
 #  include <utility>
 #  include <vector>
 
@@ -31,11 +35,50 @@ namespace vortest {
 
 class FakeObject;
 
-/// One call recorded on a facet: the interface and the operation, both by their names.
+/// One call recorded on a facet: the interface and the operation, both by their names, and the
+/// arguments the operation was given (its out-parameters left out), as text.
 struct Call {
   const char* Interface;  ///< the interface's name, "VORIRshShader"
   const char* Operation;  ///< the operation's name, "SetModified"
+  /// The arguments given, as ArgumentText writes them: "true", "3", "0.5", "\"gloss\"", "null".
+  std::vector<std::string> Arguments = {};
 };
+
+/// True when both calls are of the same operation of the same interface with the same arguments.
+bool operator==(const Call& iLeft, const Call& iRight);
+/// True when the calls differ.
+inline bool operator!=(const Call& iLeft, const Call& iRight) { return !(iLeft == iRight); }
+/// Prints the call as `VORIRshShader::SetModified(true)`, for GoogleTest's messages.
+void PrintTo(const Call& iCall, std::ostream* oStream);
+
+/// The readable name of a type ("VORUnicodeString").
+std::string TypeName(const std::type_info& iType);
+
+/// An argument as a recorded call shows it: a bool as "true" or "false", a number or an
+/// enumerator by its value, a text in quotes ("\"gloss\"", or "null"), a pointer as "null" or
+/// "non-null", and any other value by its type's name ("VORUnicodeString").
+template <class T>
+std::string ArgumentText(const T& iArgument) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return iArgument ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    return std::to_string(static_cast<long long>(iArgument));
+  } else if constexpr (std::is_integral_v<T>) {
+    return std::to_string(iArgument);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    std::ostringstream text;
+    text << iArgument;
+    return text.str();
+  } else if constexpr (std::is_array_v<T>) {
+    return ArgumentText(static_cast<const std::remove_extent_t<T>*>(iArgument));
+  } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+    return iArgument ? "\"" + std::string(iArgument) + "\"" : "null";
+  } else if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {
+    return iArgument ? "non-null" : "null";
+  } else {
+    return TypeName(typeid(T));
+  }
+}
 
 /// What every facet shares: the object it belongs to and the call log.
 class Facet {
@@ -51,8 +94,10 @@ public:
   FakeObject& Owner() const { return _Owner; }
 
 protected:
-  /// Records a call of `iOperation` of `iInterface` on the owner and answers E_NOTIMPL.
-  HRESULT Record(const char* iInterface, const char* iOperation) const;
+  /// Records a call of `iOperation` of `iInterface` with `iArguments` on the owner and answers
+  /// E_NOTIMPL.
+  HRESULT Record(const char* iInterface, const char* iOperation,
+                 std::vector<std::string> iArguments = {}) const;
 
   FakeObject& _Owner;  ///< the object the facet belongs to
 };
@@ -76,10 +121,12 @@ public:
   VORBaseUnknown* Interface() override { return this; }
 
 protected:
-  /// Records a call of the operation `iOperation` of `Itf` and answers E_NOTIMPL.
-  template <class Op>
-  HRESULT Record(Op Itf::*iOperation) const {
-    return Facet::Record(Operations<Itf>::kInterface, Operations<Itf>::NameOf(iOperation));
+  /// Records a call of the operation `iOperation` of `Itf` with `iArguments` (its inputs) and
+  /// answers E_NOTIMPL.
+  template <class Op, class... Arguments>
+  HRESULT Record(Op Itf::*iOperation, const Arguments&... iArguments) const {
+    return Facet::Record(Operations<Itf>::kInterface, Operations<Itf>::NameOf(iOperation),
+                         {ArgumentText(iArguments)...});
   }
 };
 
@@ -150,9 +197,13 @@ public:
   /// How many times an operation named `iOperation` was called on the facets, whatever their
   /// interface. A name that no interface of the framework has fails the test and counts -1.
   int CallCount(std::string_view iOperation) const;
-  /// Records a call of `iOperation` of `iInterface`; both texts must outlive the object.
-  void RecordCall(const char* iInterface, const char* iOperation) {
-    _Calls.push_back({iInterface, iOperation});
+  /// How many recorded calls equal `iCall`, arguments included (see CallTo).
+  int CallCount(const Call& iCall) const;
+  /// Records a call of `iOperation` of `iInterface` with `iArguments`; both names must outlive
+  /// the object.
+  void RecordCall(const char* iInterface, const char* iOperation,
+                  std::vector<std::string> iArguments = {}) {
+    _Calls.push_back({iInterface, iOperation, std::move(iArguments)});
   }
 
 private:
@@ -168,6 +219,20 @@ private:
   std::vector<FakeObject*> _Held;     // objects this one holds a reference on
   std::vector<FakeObject*> _Holders;  // objects holding a reference on this one
 };
+
+/// The call of the operation `iOperation` of `Itf`, named by member pointer, with `iArguments`
+/// (its inputs, in order), as the kit records it: for matching a recorded call, in the style of
+/// GoogleMock's matchers.
+///
+///     EXPECT_THAT(shader->Calls(), testing::Contains(vortest::CallTo(&VORIRshShader::SetModified,
+///                                                                    false)));
+///     EXPECT_EQ(shader->CallCount(vortest::CallTo(&VORIRshShader::SetModified, true)), 1);
+template <class Itf, class Op, class... Arguments>
+Call CallTo(Op Itf::*iOperation, const Arguments&... iArguments) {
+  return {Operations<Itf>::kInterface,
+          Operations<Itf>::NameOf(iOperation),
+          {ArgumentText(iArguments)...}};
+}
 
 template <class Itf>
 HRESULT FacetOf<Itf>::QueryInterface(REFIID iid, void** ppv) {
@@ -261,9 +326,13 @@ public:
     return Record(&Served::GetDisplayName);
   }
   HRESULT GetValue(VORRshParameterValue&) const override { return Record(&Served::GetValue); }
-  HRESULT SetValue(const VORRshParameterValue&) override { return Record(&Served::SetValue); }
+  HRESULT SetValue(const VORRshParameterValue& iArgument1) override {
+    return Record(&Served::SetValue, iArgument1);
+  }
   HRESULT GetTextValue(VORUnicodeString&) const override { return Record(&Served::GetTextValue); }
-  HRESULT SetTextValue(const VORUnicodeString&) override { return Record(&Served::SetTextValue); }
+  HRESULT SetTextValue(const VORUnicodeString& iArgument1) override {
+    return Record(&Served::SetTextValue, iArgument1);
+  }
   HRESULT GetRange(VORRshParameterValue&, VORRshParameterValue&) const override {
     return Record(&Served::GetRange);
   }
@@ -285,17 +354,21 @@ public:
   HRESULT GetConnectedShader(VORIRshShader*&) const override {
     return Record(&Served::GetConnectedShader);
   }
-  HRESULT SetConnectedShader(VORIRshShader*) override {
-    return Record(&Served::SetConnectedShader);
+  HRESULT SetConnectedShader(VORIRshShader* iArgument1) override {
+    return Record(&Served::SetConnectedShader, iArgument1);
   }
   HRESULT MatchesTag(const Tag& iTag) const override;
   VORRawCollint GetTags() const override;
-  HRESULT AddTag(const Tag&) override { return Record(&Served::AddTag); }
-  HRESULT RemoveTag(const Tag&) override { return Record(&Served::RemoveTag); }
+  HRESULT AddTag(const Tag& iArgument1) override { return Record(&Served::AddTag, iArgument1); }
+  HRESULT RemoveTag(const Tag& iArgument1) override {
+    return Record(&Served::RemoveTag, iArgument1);
+  }
   HRESULT IsHidden(bool&) const override { return Record(&Served::IsHidden); }
-  HRESULT SetHidden(bool) override { return Record(&Served::SetHidden); }
+  HRESULT SetHidden(bool iArgument1) override { return Record(&Served::SetHidden, iArgument1); }
   HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return Record(&Served::GetDocument); }
-  HRESULT SetDocument(VORIPLMDmtDocument*) override { return Record(&Served::SetDocument); }
+  HRESULT SetDocument(VORIPLMDmtDocument* iArgument1) override {
+    return Record(&Served::SetDocument, iArgument1);
+  }
 };
 
 /// The fake of VORIRshShader: GetParameters hands out a new collection of Parameters; the other
@@ -316,28 +389,36 @@ public:
   mutable int CollectionsDeleted = 0;
 
   HRESULT GetName(VORString&) const override { return Record(&Served::GetName); }
-  HRESULT SetName(const VORString&) override { return Record(&Served::SetName); }
+  HRESULT SetName(const VORString& iArgument1) override {
+    return Record(&Served::SetName, iArgument1);
+  }
   HRESULT GetDisplayName(VORUnicodeString&) const override {
     return Record(&Served::GetDisplayName);
   }
   HRESULT GetShaderType(VORString&) const override { return Record(&Served::GetShaderType); }
   HRESULT GetParameterCount(int&) const override { return Record(&Served::GetParameterCount); }
-  HRESULT FindParameter(const char*, VORIRshParameter*&) const override {
-    return Record(&Served::FindParameter);
+  HRESULT FindParameter(const char* iArgument1, VORIRshParameter*&) const override {
+    return Record(&Served::FindParameter, iArgument1);
   }
-  HRESULT AddParameter(VORIRshParameter*) override { return Record(&Served::AddParameter); }
-  HRESULT RemoveParameter(VORIRshParameter*) override { return Record(&Served::RemoveParameter); }
+  HRESULT AddParameter(VORIRshParameter* iArgument1) override {
+    return Record(&Served::AddParameter, iArgument1);
+  }
+  HRESULT RemoveParameter(VORIRshParameter* iArgument1) override {
+    return Record(&Served::RemoveParameter, iArgument1);
+  }
   HRESULT GetConnectedShaders(VORRawCollPV**) const override {
     return Record(&Served::GetConnectedShaders);
   }
-  HRESULT ConnectShader(const char*, VORIRshShader*) override {
-    return Record(&Served::ConnectShader);
+  HRESULT ConnectShader(const char* iArgument1, VORIRshShader* iArgument2) override {
+    return Record(&Served::ConnectShader, iArgument1, iArgument2);
   }
   HRESULT GetParameters(VORRawCollPV** oParameters) const override;
-  HRESULT DisconnectShader(const char*) override { return Record(&Served::DisconnectShader); }
+  HRESULT DisconnectShader(const char* iArgument1) override {
+    return Record(&Served::DisconnectShader, iArgument1);
+  }
   HRESULT Clone(VORIRshShader*&) const override { return Record(&Served::Clone); }
   HRESULT IsModified(bool&) const override { return Record(&Served::IsModified); }
-  HRESULT SetModified(bool) override { return Record(&Served::SetModified); }
+  HRESULT SetModified(bool iArgument1) override { return Record(&Served::SetModified, iArgument1); }
 };
 
 /// A publisher facet: GetEventPublisher records the call and returns EventPublisher, by default
@@ -378,20 +459,26 @@ template <>
 class Fake<VORIRshParameterDialog> : public FacetOf<VORIRshParameterDialog> {
 public:
   using FacetOf::FacetOf;
-  HRESULT SetParameter(VORIRshParameter*) override { return Record(&Served::SetParameter); }
+  HRESULT SetParameter(VORIRshParameter* iArgument1) override {
+    return Record(&Served::SetParameter, iArgument1);
+  }
   HRESULT GetParameter(VORIRshParameter*&) const override { return Record(&Served::GetParameter); }
-  HRESULT Build(VORBaseUnknown*) override { return Record(&Served::Build); }
+  HRESULT Build(VORBaseUnknown* iArgument1) override { return Record(&Served::Build, iArgument1); }
   HRESULT Show() override { return Record(&Served::Show); }
   HRESULT Hide() override { return Record(&Served::Hide); }
   HRESULT IsShown(bool&) const override { return Record(&Served::IsShown); }
   HRESULT RefreshFromModel() override { return Record(&Served::RefreshFromModel); }
   HRESULT ApplyToModel() override { return Record(&Served::ApplyToModel); }
-  HRESULT SetReadOnly(bool) override { return Record(&Served::SetReadOnly); }
+  HRESULT SetReadOnly(bool iArgument1) override { return Record(&Served::SetReadOnly, iArgument1); }
   HRESULT IsReadOnly(bool&) const override { return Record(&Served::IsReadOnly); }
-  HRESULT SetTitle(const VORUnicodeString&) override { return Record(&Served::SetTitle); }
+  HRESULT SetTitle(const VORUnicodeString& iArgument1) override {
+    return Record(&Served::SetTitle, iArgument1);
+  }
   HRESULT GetTitle(VORUnicodeString&) const override { return Record(&Served::GetTitle); }
   HRESULT GetWidgetCount(int&) const override { return Record(&Served::GetWidgetCount); }
-  HRESULT GetWidget(int, VORBaseUnknown*&) const override { return Record(&Served::GetWidget); }
+  HRESULT GetWidget(int iArgument1, VORBaseUnknown*&) const override {
+    return Record(&Served::GetWidget, iArgument1);
+  }
 };
 
 /// The fake of VORIRshParameterImmLayout: every operation records its call and answers E_NOTIMPL.
@@ -401,46 +488,59 @@ public:
   using FacetOf::FacetOf;
   HRESULT BeginRow() override { return Record(&Served::BeginRow); }
   HRESULT EndRow() override { return Record(&Served::EndRow); }
-  HRESULT BeginGroup(const VORUnicodeString&) override { return Record(&Served::BeginGroup); }
+  HRESULT BeginGroup(const VORUnicodeString& iArgument1) override {
+    return Record(&Served::BeginGroup, iArgument1);
+  }
   HRESULT EndGroup() override { return Record(&Served::EndGroup); }
-  HRESULT AddLabel(const VORUnicodeString&) override { return Record(&Served::AddLabel); }
-  HRESULT AddCheckBox(const VORUnicodeString&, bool&) override {
-    return Record(&Served::AddCheckBox);
+  HRESULT AddLabel(const VORUnicodeString& iArgument1) override {
+    return Record(&Served::AddLabel, iArgument1);
   }
-  HRESULT AddIntegerFields(const VORUnicodeString&, int*, int) override {
-    return Record(&Served::AddIntegerFields);
+  HRESULT AddCheckBox(const VORUnicodeString& iArgument1, bool&) override {
+    return Record(&Served::AddCheckBox, iArgument1);
   }
-  HRESULT AddIntegerSlider(const VORUnicodeString&, int&, int, int) override {
-    return Record(&Served::AddIntegerSlider);
+  HRESULT AddIntegerFields(const VORUnicodeString& iArgument1, int*, int iArgument2) override {
+    return Record(&Served::AddIntegerFields, iArgument1, iArgument2);
   }
-  HRESULT AddScalarFields(const VORUnicodeString&, float*, int) override {
-    return Record(&Served::AddScalarFields);
+  HRESULT AddIntegerSlider(const VORUnicodeString& iArgument1, int&, int iArgument2,
+                           int iArgument3) override {
+    return Record(&Served::AddIntegerSlider, iArgument1, iArgument2, iArgument3);
   }
-  HRESULT AddScalarSlider(const VORUnicodeString&, float&, float, float) override {
-    return Record(&Served::AddScalarSlider);
+  HRESULT AddScalarFields(const VORUnicodeString& iArgument1, float*, int iArgument2) override {
+    return Record(&Served::AddScalarFields, iArgument1, iArgument2);
   }
-  HRESULT AddColorPicker(const VORUnicodeString&, float*, int) override {
-    return Record(&Served::AddColorPicker);
+  HRESULT AddScalarSlider(const VORUnicodeString& iArgument1, float&, float iArgument2,
+                          float iArgument3) override {
+    return Record(&Served::AddScalarSlider, iArgument1, iArgument2, iArgument3);
   }
-  HRESULT AddTextField(const VORUnicodeString&, VORUnicodeString&) override {
-    return Record(&Served::AddTextField);
+  HRESULT AddColorPicker(const VORUnicodeString& iArgument1, float*, int iArgument2) override {
+    return Record(&Served::AddColorPicker, iArgument1, iArgument2);
   }
-  HRESULT AddComboBox(const VORUnicodeString&, const VORUnicodeString*, int, int&) override {
-    return Record(&Served::AddComboBox);
+  HRESULT AddTextField(const VORUnicodeString& iArgument1, VORUnicodeString&) override {
+    return Record(&Served::AddTextField, iArgument1);
   }
-  HRESULT AddButton(const VORUnicodeString&, bool&) override { return Record(&Served::AddButton); }
-  HRESULT AddTexturePicker(const VORUnicodeString&, VORUnicodeString&) override {
-    return Record(&Served::AddTexturePicker);
+  HRESULT AddComboBox(const VORUnicodeString& iArgument1, const VORUnicodeString* iArgument2,
+                      int iArgument3, int&) override {
+    return Record(&Served::AddComboBox, iArgument1, iArgument2, iArgument3);
   }
-  HRESULT AddShaderSlot(const VORUnicodeString&, VORIRshShader*&) override {
-    return Record(&Served::AddShaderSlot);
+  HRESULT AddButton(const VORUnicodeString& iArgument1, bool&) override {
+    return Record(&Served::AddButton, iArgument1);
+  }
+  HRESULT AddTexturePicker(const VORUnicodeString& iArgument1, VORUnicodeString&) override {
+    return Record(&Served::AddTexturePicker, iArgument1);
+  }
+  HRESULT AddShaderSlot(const VORUnicodeString& iArgument1, VORIRshShader*&) override {
+    return Record(&Served::AddShaderSlot, iArgument1);
   }
   HRESULT AddSeparator() override { return Record(&Served::AddSeparator); }
-  HRESULT AddSpacing(float) override { return Record(&Served::AddSpacing); }
-  HRESULT SetIndent(float) override { return Record(&Served::SetIndent); }
-  HRESULT SetItemWidth(float) override { return Record(&Served::SetItemWidth); }
-  HRESULT SetTooltip(const VORUnicodeString&) override { return Record(&Served::SetTooltip); }
-  HRESULT SetEnabled(bool) override { return Record(&Served::SetEnabled); }
+  HRESULT AddSpacing(float iArgument1) override { return Record(&Served::AddSpacing, iArgument1); }
+  HRESULT SetIndent(float iArgument1) override { return Record(&Served::SetIndent, iArgument1); }
+  HRESULT SetItemWidth(float iArgument1) override {
+    return Record(&Served::SetItemWidth, iArgument1);
+  }
+  HRESULT SetTooltip(const VORUnicodeString& iArgument1) override {
+    return Record(&Served::SetTooltip, iArgument1);
+  }
+  HRESULT SetEnabled(bool iArgument1) override { return Record(&Served::SetEnabled, iArgument1); }
   HRESULT WasModified(bool&) const override { return Record(&Served::WasModified); }
   HRESULT Reset() override { return Record(&Served::Reset); }
   HRESULT GetLayoutSize(float&, float&) const override { return Record(&Served::GetLayoutSize); }
@@ -451,11 +551,12 @@ template <>
 class Fake<VORIRshParameterSubscriber> : public FacetOf<VORIRshParameterSubscriber> {
 public:
   using FacetOf::FacetOf;
-  HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override {
-    return Record(&Served::OnValueUpdated);
+  HRESULT OnValueUpdated(VORIRshParameter* iArgument1, const VORNotification* iArgument2) override {
+    return Record(&Served::OnValueUpdated, iArgument1, iArgument2);
   }
-  HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override {
-    return Record(&Served::OnConnectionUpdated);
+  HRESULT OnConnectionUpdated(VORIRshParameter* iArgument1,
+                              const VORNotification* iArgument2) override {
+    return Record(&Served::OnConnectionUpdated, iArgument1, iArgument2);
   }
 };
 
@@ -464,7 +565,9 @@ template <>
 class Fake<VORIRshShaderEditorDialog> : public FacetOf<VORIRshShaderEditorDialog> {
 public:
   using FacetOf::FacetOf;
-  HRESULT SetShader(VORIRshShader*) override { return Record(&Served::SetShader); }
+  HRESULT SetShader(VORIRshShader* iArgument1) override {
+    return Record(&Served::SetShader, iArgument1);
+  }
   HRESULT GetShader(VORIRshShader*&) const override { return Record(&Served::GetShader); }
   HRESULT Show() override { return Record(&Served::Show); }
   HRESULT Hide() override { return Record(&Served::Hide); }
@@ -477,13 +580,17 @@ template <>
 class Fake<VORIRshShaderEditorImmLayout> : public FacetOf<VORIRshShaderEditorImmLayout> {
 public:
   using FacetOf::FacetOf;
-  HRESULT SetShader(VORIRshShader*) override { return Record(&Served::SetShader); }
+  HRESULT SetShader(VORIRshShader* iArgument1) override {
+    return Record(&Served::SetShader, iArgument1);
+  }
   HRESULT BeginLayout() override { return Record(&Served::BeginLayout); }
   HRESULT EndLayout() override { return Record(&Served::EndLayout); }
-  HRESULT LayoutParameter(VORIRshParameter*) override { return Record(&Served::LayoutParameter); }
+  HRESULT LayoutParameter(VORIRshParameter* iArgument1) override {
+    return Record(&Served::LayoutParameter, iArgument1);
+  }
   HRESULT LayoutAllParameters() override { return Record(&Served::LayoutAllParameters); }
-  HRESULT BeginSection(const VORUnicodeString&, bool&) override {
-    return Record(&Served::BeginSection);
+  HRESULT BeginSection(const VORUnicodeString& iArgument1, bool&) override {
+    return Record(&Served::BeginSection, iArgument1);
   }
   HRESULT EndSection() override { return Record(&Served::EndSection); }
   HRESULT WasModified(bool&) const override { return Record(&Served::WasModified); }
@@ -508,9 +615,13 @@ class Fake<VORIRshShaderPrivate> : public FacetOf<VORIRshShaderPrivate> {
 public:
   using FacetOf::FacetOf;
   HRESULT GetDocument(VORIPLMDmtDocument*&) const override { return Record(&Served::GetDocument); }
-  HRESULT SetDocument(VORIPLMDmtDocument*) override { return Record(&Served::SetDocument); }
+  HRESULT SetDocument(VORIPLMDmtDocument* iArgument1) override {
+    return Record(&Served::SetDocument, iArgument1);
+  }
   HRESULT GetOwner(VORBaseUnknown*&) const override { return Record(&Served::GetOwner); }
-  HRESULT SetOwner(VORBaseUnknown*) override { return Record(&Served::SetOwner); }
+  HRESULT SetOwner(VORBaseUnknown* iArgument1) override {
+    return Record(&Served::SetOwner, iArgument1);
+  }
   HRESULT Invalidate() override { return Record(&Served::Invalidate); }
   HRESULT GetRevision(int&) const override { return Record(&Served::GetRevision); }
 };
@@ -520,8 +631,9 @@ template <>
 class Fake<VORIRshShaderResources> : public FacetOf<VORIRshShaderResources> {
 public:
   using FacetOf::FacetOf;
-  HRESULT ResolveResourcePath(const VORUnicodeString&, VORUnicodeString&) const override {
-    return Record(&Served::ResolveResourcePath);
+  HRESULT ResolveResourcePath(const VORUnicodeString& iArgument1,
+                              VORUnicodeString&) const override {
+    return Record(&Served::ResolveResourcePath, iArgument1);
   }
 };
 
@@ -530,11 +642,13 @@ template <>
 class Fake<VORIRshShaderSubscriber> : public FacetOf<VORIRshShaderSubscriber> {
 public:
   using FacetOf::FacetOf;
-  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override {
-    return Record(&Served::OnParameterValueUpdated);
+  HRESULT OnParameterValueUpdated(VORIRshShader* iArgument1,
+                                  const VORNotification* iArgument2) override {
+    return Record(&Served::OnParameterValueUpdated, iArgument1, iArgument2);
   }
-  HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
-    return Record(&Served::OnParameterConnectionUpdated);
+  HRESULT OnParameterConnectionUpdated(VORIRshShader* iArgument1,
+                                       const VORNotification* iArgument2) override {
+    return Record(&Served::OnParameterConnectionUpdated, iArgument1, iArgument2);
   }
 };
 
@@ -543,15 +657,15 @@ template <>
 class Fake<VORIRshShaderSupport> : public FacetOf<VORIRshShaderSupport> {
 public:
   using FacetOf::FacetOf;
-  HRESULT IsShaderTypeSupported(const char*) const override {
-    return Record(&Served::IsShaderTypeSupported);
+  HRESULT IsShaderTypeSupported(const char* iArgument1) const override {
+    return Record(&Served::IsShaderTypeSupported, iArgument1);
   }
   HRESULT GetRendererName(VORString&) const override { return Record(&Served::GetRendererName); }
   HRESULT GetSupportedValueTypes(VORRawCollint&) const override {
     return Record(&Served::GetSupportedValueTypes);
   }
-  HRESULT ValidateShader(const VORIRshShader&) const override {
-    return Record(&Served::ValidateShader);
+  HRESULT ValidateShader(const VORIRshShader& iArgument1) const override {
+    return Record(&Served::ValidateShader, iArgument1);
   }
 };
 
@@ -560,17 +674,20 @@ template <>
 class Fake<VORIRshUIWidgetGenerator> : public FacetOf<VORIRshUIWidgetGenerator> {
 public:
   using FacetOf::FacetOf;
-  HRESULT CreateParameterWidget(VORIRshParameter*, VORBaseUnknown*, VORBaseUnknown*&) override {
-    return Record(&Served::CreateParameterWidget);
+  HRESULT CreateParameterWidget(VORIRshParameter* iArgument1, VORBaseUnknown* iArgument2,
+                                VORBaseUnknown*&) override {
+    return Record(&Served::CreateParameterWidget, iArgument1, iArgument2);
   }
-  HRESULT CreateParameterDialog(VORIRshParameter*, VORIRshParameterDialog*&) override {
-    return Record(&Served::CreateParameterDialog);
+  HRESULT CreateParameterDialog(VORIRshParameter* iArgument1, VORIRshParameterDialog*&) override {
+    return Record(&Served::CreateParameterDialog, iArgument1);
   }
-  HRESULT CreateShaderEditor(VORIRshShader*, VORBaseUnknown*,
+  HRESULT CreateShaderEditor(VORIRshShader* iArgument1, VORBaseUnknown* iArgument2,
                              VORIRshShaderEditorDialog*&) override {
-    return Record(&Served::CreateShaderEditor);
+    return Record(&Served::CreateShaderEditor, iArgument1, iArgument2);
   }
-  HRESULT DestroyWidget(VORBaseUnknown*) override { return Record(&Served::DestroyWidget); }
+  HRESULT DestroyWidget(VORBaseUnknown* iArgument1) override {
+    return Record(&Served::DestroyWidget, iArgument1);
+  }
 };
 
 /// The relay of a parameter's change `iInner` on the shader's side, as a shader publisher raises

@@ -19,9 +19,10 @@
 
 namespace vortest {
 
-/// The mock of `Itf`: `Mock<VORIRshShader>` (also named `MockVORIRshShader`) mocks every own
-/// operation of the interface with MOCK_METHOD. Specialised in VORTestKitMocks.h.
-template <class Itf>
+/// The mock of `Itfs`: `Mock<VORIRshShader>` (also named `MockVORIRshShader`) mocks every own
+/// operation of the interface with MOCK_METHOD (specialised in VORTestKitMocks.h);
+/// `Mock<VORIRshShader, VORIRshShaderPublisher>` is one object that mocks both (below).
+template <class... Itfs>
 class Mock;
 
 /// An object implementing `Itf` whose counting and discovery work without expectations: AddRef
@@ -70,6 +71,70 @@ public:
   long QueryCount() const { return _Queries; }
 
 private:
+  long _Refs = 0;
+  long _AddRefs = 0;
+  long _Queries = 0;
+};
+
+/// One object mocking several interfaces, `Mock<VORIRshShader, VORIRshShaderPublisher>`: a part
+/// for each interface, the mock of that interface, with one count and one discovery for all.
+/// QueryInterface answers each interface's identifier with its part, and CLSID_VORBaseUnknown and
+/// IUnknown's identifier with the first part, the identity; every part's AddRef and Release count
+/// here, and the object never deletes itself (the test owns it). Expectations are set on the
+/// object (`EXPECT_CALL(object, SetModified(true))`), or on `Part<Itf>()` where two interfaces
+/// name an operation alike. StrictMock and NiceMock apply to the first part only.
+template <class First, class Second, class... Others>
+class Mock<First, Second, Others...>
+    : public Mock<First>, public Mock<Second>, public Mock<Others>... {
+public:
+  /// The part mocking `Itf`.
+  template <class Itf>
+  Mock<Itf>& Part() {
+    return *this;
+  }
+  /// The root's answer by name, from the first part.
+  HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
+    return static_cast<VORBaseUnknown*>(static_cast<First*>(this))
+        ->QueryInterface(iInterfaceName, ppv);
+  }
+  /// The part of the interface asked for, or the identity, with one reference.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
+    ++_Queries;
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
+        VORRshRuntime::IsEqualId(iid, kIIDUnknown)) {
+      *ppv = static_cast<VORBaseUnknown*>(static_cast<First*>(this));
+    } else if (!(Answers<First>(iid, ppv) ||
+                 (Answers<Second>(iid, ppv) || ... || Answers<Others>(iid, ppv)))) {
+      return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+  }
+  /// Takes one reference on the object; returns the references held, counting the creator's.
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    ++_AddRefs;
+    return static_cast<ULONG>(++_Refs + 1);
+  }
+  /// Gives one reference back; never deletes the object.
+  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--_Refs + 1); }
+
+  /// References taken and not given back, on any part; 0 when everything taken was returned.
+  long Refs() const { return _Refs; }
+  /// Number of AddRef calls, including those made by successful queries.
+  long AddRefCount() const { return _AddRefs; }
+  /// Number of QueryInterface calls, on any part.
+  long QueryCount() const { return _Queries; }
+
+private:
+  template <class Itf>
+  bool Answers(REFIID iid, void** ppv) {
+    if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId())) return false;
+    *ppv = static_cast<Itf*>(this);
+    return true;
+  }
+
   long _Refs = 0;
   long _AddRefs = 0;
   long _Queries = 0;

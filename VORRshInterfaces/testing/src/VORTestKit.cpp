@@ -1,6 +1,20 @@
 #include "VORTestKit.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#if defined(__has_include)
+#  if __has_include(<cxxabi.h>)
+#    include <cxxabi.h>
+#    define VORTEST_HAS_CXXABI 1
+#  endif
+#endif
+#ifndef VORTEST_HAS_CXXABI
+#  define VORTEST_HAS_CXXABI 0
+#endif
 
 namespace vortest {
 
@@ -12,9 +26,43 @@ void Forget(std::vector<FakeObject*>& ioItems, const FakeObject* iItem) {
 }
 }  // namespace
 
-HRESULT Facet::Record(const char* iInterface, const char* iOperation) const {
-  _Owner.RecordCall(iInterface, iOperation);
+std::string TypeName(const std::type_info& iType) {
+  const char* name = iType.name();
+#if VORTEST_HAS_CXXABI
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> readable(
+      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+  if (status == 0 && readable) return readable.get();
+#endif
+  std::string text = name;
+  for (const char* prefix : {"class ", "struct ", "enum "})
+    if (text.rfind(prefix, 0) == 0) text.erase(0, std::char_traits<char>::length(prefix));
+  return text;
+}
+
+std::string ClassOf(const VORBaseUnknown& iObject) { return TypeName(typeid(iObject)); }
+
+HRESULT Facet::Record(const char* iInterface, const char* iOperation,
+                      std::vector<std::string> iArguments) const {
+  _Owner.RecordCall(iInterface, iOperation, std::move(iArguments));
   return E_NOTIMPL;
+}
+
+bool operator==(const Call& iLeft, const Call& iRight) {
+  return std::string_view(iLeft.Interface) == iRight.Interface &&
+         std::string_view(iLeft.Operation) == iRight.Operation &&
+         iLeft.Arguments == iRight.Arguments;
+}
+
+void PrintTo(const Call& iCall, std::ostream* oStream) {
+  *oStream << iCall.Interface << "::" << iCall.Operation << "(";
+  for (std::size_t i = 0; i < iCall.Arguments.size(); ++i)
+    *oStream << (i ? ", " : "") << iCall.Arguments[i];
+  *oStream << ")";
+}
+
+int FakeObject::CallCount(const Call& iCall) const {
+  return static_cast<int>(std::count(_Calls.begin(), _Calls.end(), iCall));
 }
 
 FakeObject::~FakeObject() {
@@ -78,7 +126,7 @@ HRESULT Fake<VORIRshParameter>::GetName(VORString& oName) const {
 }
 
 HRESULT Fake<VORIRshParameterPrivate>::MatchesTag(const Tag& iTag) const {
-  Record(&Served::MatchesTag);
+  Record(&Served::MatchesTag, iTag);
   const bool matches =
       Matches ? Matches(iTag)
               : std::find(Tags.begin(), Tags.end(), static_cast<int>(iTag)) != Tags.end();

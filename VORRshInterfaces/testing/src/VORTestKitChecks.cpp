@@ -11,16 +11,6 @@
 #include <string>
 #include <typeinfo>
 
-#if defined(__has_include)
-#  if __has_include(<cxxabi.h>)
-#    include <cxxabi.h>
-#    define VORTEST_HAS_CXXABI 1
-#  endif
-#endif
-#ifndef VORTEST_HAS_CXXABI
-#  define VORTEST_HAS_CXXABI 0
-#endif
-
 namespace vortest {
 
 int FakeObject::CallCount(std::string_view iOperation) const {
@@ -66,20 +56,6 @@ void FakeEventPublisher::NoteSubscriber(const VORBaseUnknown* iSubscriber) {
   for (const auto& noted : _SubscriberClasses)
     if (noted.first == iSubscriber) return;
   _SubscriberClasses.emplace_back(iSubscriber, ClassOf(*iSubscriber));
-}
-
-std::string ClassOf(const VORBaseUnknown& iObject) {
-  const char* name = typeid(iObject).name();
-#if VORTEST_HAS_CXXABI
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> readable(
-      abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
-  if (status == 0 && readable) return readable.get();
-#endif
-  std::string text = name;
-  for (const char* prefix : {"class ", "struct "})
-    if (text.rfind(prefix, 0) == 0) text.erase(0, std::char_traits<char>::length(prefix));
-  return text;
 }
 
 std::vector<Subscription> FakeEventPublisher::Subscriptions() {
