@@ -116,6 +116,69 @@ TEST(FakeEventPublisher, FailsTheTestForEverySubscriptionLeft) {
   EXPECT_TRUE(VORRshRuntime::SubscriptionsOn(where).empty());
 }
 
+// A subscriber of the module's, counted by the kit.
+class Listener : public vortest::Implements<VORIRshShaderSubscriber> {
+public:
+  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override { return S_OK; }
+  HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
+    return S_OK;
+  }
+};
+
+// Subscribers the kit counts (a fake object, a counted module object) that go leaving a callback
+// lose it then; raising its event calls none of them but fails the test for each, naming its
+// class and the event; the living subscriber is called.
+TEST(FakeEventPublisher, FailsInsteadOfCallingASubscriberThatIsGone) {
+  FakeEventPublisher events;
+  const char* value = VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED();
+  std::vector<Received> received;
+  FakeObject stays;
+  std::optional<FakeObject> fake(std::in_place);
+  std::optional<vortest::CountedObject<Listener>> listener(std::in_place);
+  VORRshRuntime::Subscribe(&*fake, &events, value, &Receive, &received);
+  VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &events, value,
+                           &Receive, &received);
+  VORRshRuntime::Subscribe(&stays, &events, value, &Receive, &received);
+  fake.reset();
+  listener.reset();
+  ASSERT_EQ(events.Subscriptions().size(), 1u);  // theirs removed as they went
+
+  testing::TestPartResultArray failures;
+  int called = 0;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    called = events.Raise(value, VORRshModelNotificationParameterScalar1Changed(0.0f, 1.0f));
+  }
+  EXPECT_EQ(called, 1);
+  ASSERT_EQ(received.size(), 1u);
+  const std::string gone[] = {"vortest::FakeObject", "(anonymous namespace)::Listener"};
+  ASSERT_EQ(failures.size(), 2);
+  for (int i = 0; i < failures.size(); ++i) {
+    EXPECT_EQ(failures.GetTestPartResult(i).message(),
+              "Failed\nfake event publisher: " + std::string(value) + " raised for a " + gone[i] +
+                  " that went without removing its callback");
+  }
+  EXPECT_EQ(events.Subscriptions()[0].Subscriber, &stays);
+  RemoveSubscriberCallbacks(&stays, &events);
+}
+
+// A subscriber that went leaving a callback whose event is never raised fails the test when the
+// publisher goes.
+TEST(FakeEventPublisher, FailsForASubscriberThatWentWhenItGoes) {
+  std::optional<FakeEventPublisher> events(std::in_place);
+  const char* connection = VORRshShaderPublisherEvents::PARAMETER_CONNECTION_UPDATED();
+  std::vector<Received> received;
+  std::optional<vortest::CountedObject<Listener>> listener(std::in_place);
+  VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &*events, connection,
+                           &Receive, &received);
+  listener.reset();
+  EXPECT_NONFATAL_FAILURE(events.reset(),
+                          "a (anonymous namespace)::Listener went without "
+                          "removing its callback for " +
+                              std::string(connection));
+}
+
 // A relayed change names the parameter's VORIRshParameter facet and carries the change itself;
 // an object without that facet is refused.
 TEST(RelayOf, RelaysTheChangeOfTheParametersFacet) {

@@ -51,9 +51,6 @@ inline bool operator!=(const Call& iLeft, const Call& iRight) { return !(iLeft =
 /// Prints the call as `VORIRshShader::SetModified(true)`, for GoogleTest's messages.
 void PrintTo(const Call& iCall, std::ostream* oStream);
 
-/// The readable name of a type ("VORUnicodeString").
-std::string TypeName(const std::type_info& iType);
-
 /// An argument as a recorded call shows it: a bool as "true" or "false", a number or an
 /// enumerator by its value, a text in quotes ("\"gloss\"", or "null"), a pointer as "null" or
 /// "non-null", and any other value by its type's name ("VORUnicodeString").
@@ -269,10 +266,12 @@ using Subscription = VORRshRuntime::Subscription;
 /// must be removed before it goes: one left fails the test (and is removed then).
 class FakeEventPublisher : public FakeObject {
 public:
-  FakeEventPublisher() = default;
+  /// A publisher with no callback registered; the kit knows it, to tell it of subscribers that go.
+  FakeEventPublisher();
   FakeEventPublisher(const FakeEventPublisher&) = delete;
   FakeEventPublisher& operator=(const FakeEventPublisher&) = delete;
-  /// Fails the test for every callback still registered here, then removes them.
+  /// Fails the test for every callback still registered here, and for every subscriber that went
+  /// leaving one, then removes them.
   ~FakeEventPublisher() override;
   /// The callbacks registered here, in registration order.
   std::vector<Subscription> Subscriptions();
@@ -288,9 +287,15 @@ public:
     return Raise(iEventName, iNotification);
   }
 
+  /// Called by NoteGone for an object over [iBegin, iBegin + iSize) that is gone: removes the
+  /// callbacks it left here and remembers them, to fail the test when their event is raised.
+  void SubscriberGone(const char* iBegin, std::size_t iSize, const char* iClass);
+
 private:
   // Notes the class of `iSubscriber`, which must be alive.
   void NoteSubscriber(const VORBaseUnknown* iSubscriber);
+  // The callbacks of subscribers gone without removing them: their class and event.
+  std::vector<std::pair<std::string, std::string>> _GoneSubscriptions;
   // The subscribers' classes noted while they were alive.
   std::vector<std::pair<const VORBaseUnknown*, std::string>> _SubscriberClasses;
 };

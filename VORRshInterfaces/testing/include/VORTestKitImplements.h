@@ -1,6 +1,6 @@
 /// \file
 /// The kit's names for implementing interfaces (the framework's VORRshImplements), and objects
-/// whose references a test counts. Needs the framework's headers only.
+/// whose references a test counts.
 #ifndef VORTestKitImplements_h
 #define VORTestKitImplements_h
 
@@ -8,6 +8,11 @@
 #if VORRSH_CXX17
 
 #  include "VORRshInterfaces.h"
+
+#  include <cstddef>
+#  include <string>
+#  include <typeinfo>
+#  include <utility>
 
 namespace vortest {
 
@@ -19,6 +24,22 @@ inline constexpr GUID kIIDUnknown = VORRshIIDUnknown;
 template <class First, class... Others>
 using Implements = VORRshImplements<First, Others...>;
 
+/// Tells the kit that the object over `iSize` bytes at `iBegin`, of class `iClass`, is gone: the
+/// objects the kit counts (FakeObject, CountedObject) say so when destroyed. A callback such an
+/// object left on a fake event publisher is removed then, and raising its event there fails the
+/// test, naming the object's class and the event, instead of calling the object that is gone.
+void NoteGone(const void* iBegin, std::size_t iSize, const char* iClass);
+/// What is told of an object that goes: the watcher given to WatchGone, the object's bytes and
+/// its class.
+using GoneHandler = void (*)(void* iWatcher, const char* iBegin, std::size_t iSize,
+                             const char* iClass);
+/// Has `iHandler` called with `iWatcher` for every object NoteGone is told of, until UnwatchGone.
+void WatchGone(void* iWatcher, GoneHandler iHandler);
+/// Stops telling `iWatcher` of the objects that go.
+void UnwatchGone(void* iWatcher);
+/// The readable name of a type ("VORUnicodeString").
+std::string TypeName(const std::type_info& iType);
+
 /// An object of `T`, a class over the runtime's root (built on VORRshImplements or written by
 /// hand), whose references the test counts: AddRef and Release count here instead of in the
 /// root, and the object never deletes itself (the test owns it, usually on its stack). A test
@@ -27,7 +48,13 @@ using Implements = VORRshImplements<First, Others...>;
 template <class T>
 class CountedObject final : public T {
 public:
-  using T::T;
+  /// A `T` made from `iArguments`.
+  template <class... Arguments>
+  explicit CountedObject(Arguments&&... iArguments) : T(std::forward<Arguments>(iArguments)...) {}
+  CountedObject(const CountedObject&) = delete;
+  CountedObject& operator=(const CountedObject&) = delete;
+  /// Tells the kit the object is gone (NoteGone), with its class.
+  ~CountedObject() override { NoteGone(this, sizeof(*this), ClassName().c_str()); }
   /// Takes one reference; returns the references held, counting the creator's.
   ULONG STDMETHODCALLTYPE AddRef() override {
     ++_AddRefs;
@@ -41,6 +68,11 @@ public:
   long AddRefCount() const { return _AddRefs; }
 
 private:
+  static const std::string& ClassName() {
+    static const std::string name = TypeName(typeid(T));
+    return name;
+  }
+
   long _Refs = 0;
   long _AddRefs = 0;
 };

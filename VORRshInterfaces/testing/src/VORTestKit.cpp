@@ -1,8 +1,10 @@
 #include "VORTestKit.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeinfo>
 
@@ -65,6 +67,44 @@ int FakeObject::CallCount(const Call& iCall) const {
   return static_cast<int>(std::count(_Calls.begin(), _Calls.end(), iCall));
 }
 
+namespace {
+// Who is told of the objects that go (the fake event publishers alive), with their handlers.
+struct GoneWatchers {
+  std::mutex Lock;
+  std::vector<std::pair<void*, GoneHandler>> Watchers;
+};
+GoneWatchers& TheGoneWatchers() {
+  static auto* watchers = new GoneWatchers;  // never destroyed: objects may go at exit
+  return *watchers;
+}
+}  // namespace
+
+void WatchGone(void* iWatcher, GoneHandler iHandler) {
+  GoneWatchers& watchers = TheGoneWatchers();
+  const std::lock_guard<std::mutex> lock(watchers.Lock);
+  watchers.Watchers.emplace_back(iWatcher, iHandler);
+}
+
+void UnwatchGone(void* iWatcher) {
+  GoneWatchers& watchers = TheGoneWatchers();
+  const std::lock_guard<std::mutex> lock(watchers.Lock);
+  auto& all = watchers.Watchers;
+  all.erase(std::remove_if(all.begin(), all.end(),
+                           [&](const auto& iEntry) { return iEntry.first == iWatcher; }),
+            all.end());
+}
+
+void NoteGone(const void* iBegin, std::size_t iSize, const char* iClass) {
+  std::vector<std::pair<void*, GoneHandler>> watchers;
+  {
+    GoneWatchers& all = TheGoneWatchers();
+    const std::lock_guard<std::mutex> lock(all.Lock);
+    watchers = all.Watchers;
+  }
+  for (const auto& [watcher, handler] : watchers)
+    handler(watcher, static_cast<const char*>(iBegin), iSize, iClass);
+}
+
 FakeObject::~FakeObject() {
   // Give back what this object holds, then tell its holders that it is gone.
   for (FakeObject* held : _Held) {
@@ -72,6 +112,7 @@ FakeObject::~FakeObject() {
     held->Release();
   }
   for (FakeObject* holder : _Holders) Forget(holder->_Held, this);
+  NoteGone(this, sizeof(*this), "vortest::FakeObject");
 }
 
 void FakeObject::Hold(FakeObject& iObject) {

@@ -29,11 +29,43 @@ int FakeObject::CallCount(std::string_view iOperation) const {
   }));
 }
 
+namespace {
+// Fails the test at the test that is running (not at the kit's source), with `iMessage`.
+void Report(const std::string& iMessage) {
+  if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info()) {
+    ADD_FAILURE_AT(test->file(), test->line()) << iMessage;
+  } else {
+    ADD_FAILURE() << iMessage;
+  }
+}
+}  // namespace
+
+FakeEventPublisher::FakeEventPublisher() {
+  WatchGone(this, [](void* iPublisher, const char* iBegin, std::size_t iSize, const char* iClass) {
+    static_cast<FakeEventPublisher*>(iPublisher)->SubscriberGone(iBegin, iSize, iClass);
+  });
+}
+
+void FakeEventPublisher::SubscriberGone(const char* iBegin, std::size_t iSize, const char* iClass) {
+  for (const Subscription& subscription : Subscriptions()) {
+    const auto* subscriber = reinterpret_cast<const char*>(subscription.Subscriber);
+    if (subscriber < iBegin || subscriber >= iBegin + iSize) continue;
+    _GoneSubscriptions.emplace_back(iClass, subscription.EventName);
+    RemoveSubscriberCallbacks(subscription.Subscriber, this);
+  }
+}
+
 FakeEventPublisher::~FakeEventPublisher() {
-  // Reported at the test that is running, naming the subscriber's class when the kit saw it alive.
-  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  const std::vector<Subscription> left = Subscriptions();
-  for (const Subscription& subscription : left) {
+  UnwatchGone(this);
+  for (const auto& [subscriberClass, eventName] : _GoneSubscriptions) {
+    std::string message = "fake event publisher: a ";
+    message += subscriberClass;
+    message += " went without removing its callback for ";
+    message += eventName;
+    Report(message);
+  }
+  // Named by their class when the kit saw them alive.
+  for (const Subscription& subscription : Subscriptions()) {
     const auto noted =
         std::find_if(_SubscriberClasses.begin(), _SubscriberClasses.end(),
                      [&](const auto& iNoted) { return iNoted.first == subscription.Subscriber; });
@@ -41,13 +73,8 @@ FakeEventPublisher::~FakeEventPublisher() {
         noted != _SubscriberClasses.end()
             ? "a " + noted->second
             : "a subscriber the kit never saw alive (raise its event or ask IsSubscribed)";
-    const std::string message = "fake event publisher: " + subscriber +
-                                " never removed its callback for " + subscription.EventName;
-    if (test) {
-      ADD_FAILURE_AT(test->file(), test->line()) << message;
-    } else {
-      ADD_FAILURE() << message;
-    }
+    Report("fake event publisher: " + subscriber + " never removed its callback for " +
+           subscription.EventName);
     RemoveSubscriberCallbacks(subscription.Subscriber, this);
   }
 }
@@ -72,6 +99,17 @@ bool FakeEventPublisher::IsSubscribed(const VORBaseUnknown* iSubscriber,
 }
 
 int FakeEventPublisher::Raise(const char* iEventName, VORNotification& iNotification) {
+  // The callbacks of subscribers that went without removing them were removed then: raising
+  // their event fails the test, naming them.
+  for (auto gone = _GoneSubscriptions.begin(); gone != _GoneSubscriptions.end();) {
+    if (gone->second != iEventName) {
+      ++gone;
+      continue;
+    }
+    Report("fake event publisher: " + gone->second + " raised for a " + gone->first +
+           " that went without removing its callback");
+    gone = _GoneSubscriptions.erase(gone);
+  }
   for (const Subscription& subscription : Subscriptions())
     if (subscription.EventName == iEventName) NoteSubscriber(subscription.Subscriber);
   return VORRshRuntime::Dispatch(this, iEventName, &iNotification);
