@@ -10,6 +10,18 @@
 #include <string>
 #include <vector>
 
+// A subscriber of the module's, counted by the kit; in a named namespace, which every C++
+// run-time names alike.
+namespace kittest {
+class Listener : public vortest::Implements<VORIRshShaderSubscriber> {
+public:
+  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override { return S_OK; }
+  HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
+    return S_OK;
+  }
+};
+}  // namespace kittest
+
 namespace {
 
 using vortest::FakeEventPublisher;
@@ -116,15 +128,6 @@ TEST(FakeEventPublisher, FailsTheTestForEverySubscriptionLeft) {
   EXPECT_TRUE(VORRshRuntime::SubscriptionsOn(where).empty());
 }
 
-// A subscriber of the module's, counted by the kit.
-class Listener : public vortest::Implements<VORIRshShaderSubscriber> {
-public:
-  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override { return S_OK; }
-  HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
-    return S_OK;
-  }
-};
-
 // Subscribers the kit counts (a fake object, a counted module object) that go leaving a callback
 // lose it then; raising its event calls none of them but fails the test for each, naming its
 // class and the event; the living subscriber is called.
@@ -134,7 +137,7 @@ TEST(FakeEventPublisher, FailsInsteadOfCallingASubscriberThatIsGone) {
   std::vector<Received> received;
   FakeObject stays;
   std::optional<FakeObject> fake(std::in_place);
-  std::optional<vortest::CountedObject<Listener>> listener(std::in_place);
+  std::optional<vortest::CountedObject<kittest::Listener>> listener(std::in_place);
   VORRshRuntime::Subscribe(&*fake, &events, value, &Receive, &received);
   VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &events, value,
                            &Receive, &received);
@@ -152,7 +155,7 @@ TEST(FakeEventPublisher, FailsInsteadOfCallingASubscriberThatIsGone) {
   }
   EXPECT_EQ(called, 1);
   ASSERT_EQ(received.size(), 1u);
-  const std::string gone[] = {"vortest::FakeObject", "(anonymous namespace)::Listener"};
+  const std::string gone[] = {"vortest::FakeObject", "kittest::Listener"};
   ASSERT_EQ(failures.size(), 2);
   for (int i = 0; i < failures.size(); ++i) {
     EXPECT_EQ(failures.GetTestPartResult(i).message(),
@@ -169,12 +172,12 @@ TEST(FakeEventPublisher, FailsForASubscriberThatWentWhenItGoes) {
   std::optional<FakeEventPublisher> events(std::in_place);
   const char* connection = VORRshShaderPublisherEvents::PARAMETER_CONNECTION_UPDATED();
   std::vector<Received> received;
-  std::optional<vortest::CountedObject<Listener>> listener(std::in_place);
+  std::optional<vortest::CountedObject<kittest::Listener>> listener(std::in_place);
   VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &*events, connection,
                            &Receive, &received);
   listener.reset();
   EXPECT_NONFATAL_FAILURE(events.reset(),
-                          "a (anonymous namespace)::Listener went without "
+                          "a kittest::Listener went without "
                           "removing its callback for " +
                               std::string(connection));
 }

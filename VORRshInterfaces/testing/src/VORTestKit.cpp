@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #if defined(__has_include)
@@ -36,9 +37,24 @@ std::string TypeName(const std::type_info& iType) {
       abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
   if (status == 0 && readable) return readable.get();
 #endif
+  // Microsoft's names: "class `anonymous namespace'::Watcher", "class A<struct B>": the keywords
+  // go, and the anonymous namespace is written as the Itanium demangler writes it.
   std::string text = name;
-  for (const char* prefix : {"class ", "struct ", "enum "})
-    if (text.rfind(prefix, 0) == 0) text.erase(0, std::char_traits<char>::length(prefix));
+  const auto replaceAll = [&text](std::string_view iFrom, std::string_view iTo) {
+    for (auto at = text.find(iFrom); at != std::string::npos;
+         at = text.find(iFrom, at + iTo.size()))
+      text.replace(at, iFrom.size(), iTo);
+  };
+  replaceAll("`anonymous namespace'", "(anonymous namespace)");
+  for (const char* keyword : {"class ", "struct ", "enum "}) {
+    const std::string_view word = keyword;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at)) {
+      if (at == 0 || text[at - 1] == '<' || text[at - 1] == ',' || text[at - 1] == ' ')
+        text.erase(at, word.size());
+      else
+        at += word.size();
+    }
+  }
   return text;
 }
 
