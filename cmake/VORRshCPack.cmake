@@ -13,9 +13,11 @@
 #   StandInDevelopment  its headers and packages                  libvorruntime-dev
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "VORRshInterfaces")
-# Who maintains the packages a packager builds: the Debian packages' Maintainer field, their
-# copyright file's contact and their changelog's signature.
-set(VORRSH_PACKAGE_MAINTAINER "VORRshInterfaces maintainers <maintainers@vorrshinterfaces.org>"
+# The project's address, and who maintains the packages a packager builds (by default the
+# project): the Debian packages' Maintainer field and their changelog's signature. The copyright
+# file's upstream contact stays the project's.
+set(vorrsh_upstream_contact "VORRshInterfaces maintainers <maintainers@vorrshinterfaces.org>")
+set(VORRSH_PACKAGE_MAINTAINER "${vorrsh_upstream_contact}"
   CACHE STRING "Maintainer of the packages (name <address>), as Debian's Maintainer field wants it")
 set(CPACK_PACKAGE_CONTACT "${VORRSH_PACKAGE_MAINTAINER}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
@@ -152,7 +154,7 @@ if(VORRSH_SYSTEM_INSTALL)
   file(WRITE ${debian_dir}/copyright
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: VORRshInterfaces
-Upstream-Contact: ${CPACK_PACKAGE_CONTACT}
+Upstream-Contact: ${vorrsh_upstream_contact}
 
 Files: *
 Copyright: 2026 the VORRshInterfaces developers

@@ -5,6 +5,7 @@
 #   tests/consumer/packages.sh <build dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 rm -rf "$build/packages"
 (cd "$build" && cpack >/dev/null)
 cd "$build/packages"
@@ -75,6 +76,15 @@ cat ./*.txt | lacks /dev/stdin "the packages" VORStandIn.h "^usr/lib/lib"
 copyright=$(dpkg-deb --fsys-tarfile libvorrshitf2_*.deb | tar -xO ./usr/share/doc/libvorrshitf2/copyright)
 grep -qx "License: Expat" <<<"$copyright" && grep -qx " THE SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR" <<<"$copyright" \
   || { echo "libvorrshitf2: the copyright file lacks the MIT licence" >&2; exit 1; }
+# The maintainer is a packager's setting; the copyright file's upstream contact stays the project's.
+scratch=$build/maintainer-check
+rm -rf "$scratch"
+(cd "$root" && cmake --preset deb -B "$scratch" -DVORRSH_BUILD_TESTS=OFF \
+   -DVORRSH_BUILD_EXAMPLES=OFF "-DVORRSH_PACKAGE_MAINTAINER=A Packager <packager@example.org>" >/dev/null)
+grep -qF 'set(CPACK_PACKAGE_CONTACT "A Packager <packager@example.org>")' "$scratch/CPackConfig.cmake" \
+  && grep -qx "Upstream-Contact: $(dpkg-deb -f libvorrshitf2_*.deb Maintainer)" "$scratch/debian/copyright" \
+  || { echo "packages: VORRSH_PACKAGE_MAINTAINER does not set the maintainer alone" >&2; exit 1; }
+rm -rf "$scratch"
 # Dependencies: the libraries' from dpkg-shlibdeps (the C++ run-time among them), the test kit's
 # on the development package and GoogleTest.
 dpkg-deb -f libvorrshitf2_*.deb Depends | grep -q "libvorruntime2 (>= .*libstdc++6" \
