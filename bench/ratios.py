@@ -16,7 +16,7 @@ import re
 import statistics
 import sys
 
-NAME = re.compile(r"^(Ours|Base)/([A-Za-z]+)(?:_([A-Za-z_]+))?(?:/(.+))?$")
+NAME = re.compile(r"^(Ours|Base)/([A-Za-z][A-Za-z0-9]*)(?:_([A-Za-z_]+))?(?:/(.+))?$")
 MOVES = 0.1
 
 
