@@ -40,6 +40,27 @@ void UnwatchGone(void* iWatcher);
 /// The readable name of a type ("VORUnicodeString").
 std::string TypeName(const std::type_info& iType);
 
+/// The references a test object counts instead of its root, which the kit's counted objects and
+/// mocks share: it never deletes anything.
+class ReferenceCount {
+public:
+  /// Takes one reference; returns the references held, counting the creator's.
+  ULONG Take() noexcept {
+    ++_AddRefs;
+    return static_cast<ULONG>(++_Refs + 1);
+  }
+  /// Gives one reference back; returns the references held, counting the creator's.
+  ULONG GiveBack() noexcept { return static_cast<ULONG>(--_Refs + 1); }
+  /// References taken and not given back; 0 when everything taken was returned.
+  long Refs() const noexcept { return _Refs; }
+  /// Number of references taken (AddRef calls, including those made by successful queries).
+  long AddRefCount() const noexcept { return _AddRefs; }
+
+private:
+  long _Refs = 0;
+  long _AddRefs = 0;
+};
+
 /// An object of `T`, a class over the runtime's root (built on VORRshImplements or written by
 /// hand), whose references the test counts: AddRef and Release count here instead of in the
 /// root, and the object never deletes itself (the test owns it, usually on its stack). A test
@@ -56,16 +77,13 @@ public:
   /// Tells the kit the object is gone (NoteGone), with its class.
   ~CountedObject() override { NoteGone(this, sizeof(*this), ClassName().c_str()); }
   /// Takes one reference; returns the references held, counting the creator's.
-  ULONG STDMETHODCALLTYPE AddRef() override {
-    ++_AddRefs;
-    return static_cast<ULONG>(++_Refs + 1);
-  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return _Count.Take(); }
   /// Gives one reference back; never deletes the object.
-  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--_Refs + 1); }
+  ULONG STDMETHODCALLTYPE Release() override { return _Count.GiveBack(); }
   /// References taken and not given back; 0 when everything taken was returned.
-  long Refs() const { return _Refs; }
+  long Refs() const { return _Count.Refs(); }
   /// Number of AddRef calls, including those made by successful queries.
-  long AddRefCount() const { return _AddRefs; }
+  long AddRefCount() const { return _Count.AddRefCount(); }
 
 private:
   static const std::string& ClassName() {
@@ -73,8 +91,7 @@ private:
     return name;
   }
 
-  long _Refs = 0;
-  long _AddRefs = 0;
+  ReferenceCount _Count;
 };
 
 }  // namespace vortest

@@ -56,23 +56,19 @@ public:
     return S_OK;
   }
   /// Takes one reference; returns the references held, counting the creator's.
-  ULONG STDMETHODCALLTYPE AddRef() override {
-    ++_AddRefs;
-    return static_cast<ULONG>(++_Refs + 1);
-  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return _Count.Take(); }
   /// Gives one reference back; never deletes the object.
-  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--_Refs + 1); }
+  ULONG STDMETHODCALLTYPE Release() override { return _Count.GiveBack(); }
 
   /// References taken and not given back; 0 when everything taken was returned.
-  long Refs() const { return _Refs; }
+  long Refs() const { return _Count.Refs(); }
   /// Number of AddRef calls, including those made by successful queries.
-  long AddRefCount() const { return _AddRefs; }
+  long AddRefCount() const { return _Count.AddRefCount(); }
   /// Number of QueryInterface calls.
   long QueryCount() const { return _Queries; }
 
 private:
-  long _Refs = 0;
-  long _AddRefs = 0;
+  ReferenceCount _Count;
   long _Queries = 0;
 };
 
@@ -113,17 +109,14 @@ public:
     return S_OK;
   }
   /// Takes one reference on the object; returns the references held, counting the creator's.
-  ULONG STDMETHODCALLTYPE AddRef() override {
-    ++_AddRefs;
-    return static_cast<ULONG>(++_Refs + 1);
-  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return _Count.Take(); }
   /// Gives one reference back; never deletes the object.
-  ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--_Refs + 1); }
+  ULONG STDMETHODCALLTYPE Release() override { return _Count.GiveBack(); }
 
   /// References taken and not given back, on any part; 0 when everything taken was returned.
-  long Refs() const { return _Refs; }
+  long Refs() const { return _Count.Refs(); }
   /// Number of AddRef calls, including those made by successful queries.
-  long AddRefCount() const { return _AddRefs; }
+  long AddRefCount() const { return _Count.AddRefCount(); }
   /// Number of QueryInterface calls, on any part.
   long QueryCount() const { return _Queries; }
 
@@ -135,8 +128,7 @@ private:
     return true;
   }
 
-  long _Refs = 0;
-  long _AddRefs = 0;
+  ReferenceCount _Count;
   long _Queries = 0;
 };
 
