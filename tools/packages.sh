@@ -34,13 +34,18 @@ vorrsh_need_packages() {
 
 # Prints where Microsoft's STL is for the Microsoft-ABI build (the setting VORR_MSVC_STL_DIR):
 # VORR_MSVC_STL_DIR from the environment, or the pinned copy beside this repository
-# (../shared/third_party/microsoft-stl), or the one of the machines CI runs on (a clone elsewhere
-# than beside it). Returns 1, saying what to set, when there is none.
+# (../shared/third_party/microsoft-stl), or beside the repository this one was cloned from when
+# that is a folder of this machine (a clean clone made elsewhere, as CI's). Returns 1, saying
+# what to set, when there is none.
 vorrsh_msvc_stl_dir() {
-  local root candidate
+  local root origin candidate
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+  origin=$(git -C "$root" config --get remote.origin.url 2>/dev/null || true)
+  origin=${origin#file://}
+  origin=${origin%/.git}
+  [ -d "$origin" ] || origin=
   for candidate in "${VORR_MSVC_STL_DIR:-}" "$root/../shared/third_party/microsoft-stl" \
-                   /work/shared/third_party/microsoft-stl; do
+                   ${origin:+"$origin/../shared/third_party/microsoft-stl"}; do
     if [ -n "$candidate" ] && [ -f "$candidate/stl/inc/yvals_core.h" ]; then
       (cd "$candidate" && pwd)
       return 0
