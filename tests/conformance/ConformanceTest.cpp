@@ -124,7 +124,9 @@ std::vector<VORMetaClass*> FiledUnder(const char*) { return {}; }
 TEST_F(Conformance, DictionaryKeepsEveryInterfaceFiledAtLoad) {
   if (!kDictionaryIsReadable)
     GTEST_SKIP() << "the contract gives no way to read the dictionary back, and the kit binding "
-                    "gives no FiledDescriptor";
+                    "defines no VORRSH_KIT_READS_DICTIONARY (with FiledDescriptor); this point "
+                    "would catch a dictionary that does not keep every filing, one that keeps "
+                    "only the last, say";
   for (const ExpectedInterface& itf : kExpectedInterfaces) {
     SCOPED_TRACE(std::string("interface ") + itf.Name);
     const std::vector<VORMetaClass*> filed = FiledUnder(itf.Name);
@@ -312,6 +314,48 @@ TEST_F(Conformance, UnbindingHandsTheRuntimeTheSubscriberAndTheEventPublisher) {
 }
 
 // --- the runtime's own operations -------------------------------------------------------------
+//
+// Each operation the library relies on, with the point that catches a one-step fault in it:
+//   identifiers (IsEqualId, the root's QueryInterface)   IdentifierEqualityComparesAllSixteenBytes
+//   the root's identity, AddRef, Release                 RootGivesItsIdentityWithOneReference
+//   where a new object's count starts, when it is freed  RootIsFreedWithItsLastReference
+//   the handle, CastTo                                   HandleCountsOneReferencePerHolder
+//   VORSysDynamicCast DynamicCastGivesTheImplementationWithOne... VORRawCollPV: Size, operator[],
+//   deletion             RawCollectionsHoldTheirElementsAtPositions... the operations the pointer
+//   lists hand over           RawCollectionOperationsOfThePointerLists VORRawCollint: Size,
+//   operator[], Locate              IntCollectionReadsFromOne VORHashTable: Insert, its comparison,
+//   collisions     HashTableKeepsEveryDistinctElement VORString: empty, ConvertToChar, operator==
+//   StringsStartEmpty..., StringEqualsItsText subscriber callbacks, RemoveSubscriberCallbacks
+//   SubscriberCallbacksAreCalledListedAndRemoved VORFatalError FatalReportDoesNotReturn
+
+// A GUID's sixteen bytes, to change one.
+unsigned char* BytesIn(GUID& ioId) { return reinterpret_cast<unsigned char*>(&ioId); }
+
+// Two identifiers are equal only when all sixteen bytes are: each byte, the last eight included,
+// tells two identifiers apart, in the binding's equality and in the root's QueryInterface.
+TEST(RuntimeContract, IdentifierEqualityComparesAllSixteenBytes) {
+  const GUID base = {0x8BA2D114, 0x55D6, 0x4558, {0xAE, 0xFD, 0xA9, 0x16, 0xE5, 0xB1, 0xE5, 0x97}};
+  EXPECT_TRUE(VORRshRuntime::IsEqualId(base, GUID(base)))
+      << Fault("identifier equality (binding: IsEqualId) does not equal an identifier's copy",
+               "equal", "unequal");
+  VORBaseUnknown object;  // whatever its count, it goes with the test
+  for (std::size_t byte = 0; byte < sizeof(GUID); ++byte) {
+    SCOPED_TRACE("byte " + std::to_string(byte));
+    GUID other = base;
+    BytesIn(other)[byte] ^= 0x01;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    const std::string differing = "identifiers that differ in byte " + std::to_string(byte);
+    EXPECT_FALSE(VORRshRuntime::IsEqualId(base, other) || VORRshRuntime::IsEqualId(other, base))
+        << Fault("identifier equality (binding: IsEqualId) does not compare all sixteen bytes",
+                 differing + " unequal", "equal");
+    GUID nearRoot = CLSID_VORBaseUnknown;
+    BytesIn(nearRoot)[byte] ^= 0x01;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    void* answer = nullptr;
+    EXPECT_FALSE(object.QueryInterface(nearRoot, &answer) >= 0) << Fault(
+        "VORBaseUnknown::QueryInterface does not compare all sixteen bytes of the identifier",
+        "a failure for CLSID_VORBaseUnknown with byte " + std::to_string(byte) + " changed",
+        "a success");  // the reference it gave, if any, stays with the object on the stack
+  }
+}
 
 TEST(RuntimeContract, RootGivesItsIdentityWithOneReference) {
   auto* object = new VORBaseUnknown();  // one reference, the creator's
@@ -330,6 +374,38 @@ TEST(RuntimeContract, RootGivesItsIdentityWithOneReference) {
   object->Release();
   EXPECT_NE(VORBaseUnknown::MetaObject(), nullptr);
   EXPECT_NE(VORBaseUnknown::MetaObject()->IsAKindOf("VORBaseUnknown"), 0);
+}
+
+// An object of the root that says when it goes.
+class Tracked : public VORBaseUnknown {
+public:
+  explicit Tracked(bool& oGone) : mGone(oGone) {}
+  ~Tracked() override { mGone = true; }
+
+private:
+  bool& mGone;
+};
+
+// A new object holds the binding's kReferencesOfNewObject for its creator, and goes with the
+// Release of the last reference, not one before.
+TEST(RuntimeContract, RootIsFreedWithItsLastReference) {
+  bool gone = false;
+  auto* object = new Tracked(gone);
+  object->AddRef();
+  const unsigned held = VORRshRuntime::kReferencesOfNewObject + 1;
+  for (unsigned released = 1; released < held; ++released) {
+    object->Release();
+    ASSERT_FALSE(gone) << Fault(
+        "VORBaseUnknown::Release frees the object while a reference is held (or the binding's "
+        "kReferencesOfNewObject is too high)",
+        "the object kept, with references left: " + std::to_string(held - released),
+        "the object freed");
+  }
+  object->Release();
+  EXPECT_TRUE(gone) << Fault(
+      "VORBaseUnknown::Release does not free the object with its last reference (or the "
+      "binding's kReferencesOfNewObject is too low)",
+      "the object freed", "the object kept");
 }
 
 TEST(RuntimeContract, HandleCountsOneReferencePerHolder) {
@@ -398,20 +474,104 @@ TEST(RuntimeContract, RawCollectionsHoldTheirElementsAtPositionsFromOne) {
   auto* pointers = new VORRawCollPV();
   pointers->Append(&a);
   pointers->Append(&b);
-  EXPECT_EQ(pointers->Size(), 2) << Fault("VORRawCollPV::Size does not count", 2, pointers->Size());
-  EXPECT_EQ((*pointers)[1], &a) << Fault("VORRawCollPV positions do not start at 1",
-                                         "the first element at 1", "another");
-  EXPECT_EQ((*pointers)[2], &b);
+  ASSERT_EQ(pointers->Size(), 2) << Fault("VORRawCollPV::Size does not count", 2, pointers->Size());
+  // Stopped at the first wrong answer, as a position out of range may end the process.
+  ASSERT_EQ((*pointers)[1], &a) << Fault("VORRawCollPV positions do not start at 1",
+                                         "the first element at 1",
+                                         (*pointers)[1] == &b ? "the second" : "another");
+  EXPECT_EQ((*pointers)[2], &b) << Fault("VORRawCollPV positions do not run to Size()",
+                                         "the second element at 2", "another");
   delete static_cast<VORCollecRoot*>(pointers);
-  VORHashTable set(
-      [](const void* iElement) {
-        return static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(iElement));
-      },
-      [](const void* iLeft, const void* iRight) { return iLeft == iRight ? 0 : 1; }, 4);
-  EXPECT_NE(set.Insert(&a), 0) << Fault("VORHashTable::Insert does not add", "non-zero", 0);
-  EXPECT_EQ(set.Insert(&a), 0) << Fault("VORHashTable::Insert adds an equal element", 0,
-                                        "non-zero");
-  EXPECT_NE(set.Insert(&b), 0);
+}
+
+// The int collection as the library reads a parameter's tags: positions 1 to Size(), and
+// Locate's first position at or after the start, 0 when there is none.
+TEST(RuntimeContract, IntCollectionReadsFromOne) {
+  const int values[] = {5, 7, 5, 9};
+  const VORRawCollint tags = VORRshRuntime::MakeIntCollection(values, 4);
+  ASSERT_EQ(tags.Size(), 4) << Fault("VORRawCollint::Size does not count", 4, tags.Size());
+  ASSERT_EQ(tags[1], 5) << Fault("VORRawCollint positions do not start at 1", "5 at position 1",
+                                 tags[1]);
+  EXPECT_EQ(tags[4], 9) << Fault("VORRawCollint positions do not run to Size()", "9 at 4", tags[4]);
+  struct Search {
+    int Value, Start, Position;
+  };
+  for (const Search& search : {Search{5, 1, 1}, Search{5, 2, 3}, Search{5, 3, 3}, Search{5, 4, 0},
+                               Search{9, 4, 4}, Search{7, 1, 2}, Search{8, 1, 0}}) {
+    const int found = tags.Locate(search.Value, search.Start);
+    EXPECT_EQ(found, search.Position)
+        << Fault("VORRawCollint::Locate(" + std::to_string(search.Value) + ", " +
+                     std::to_string(search.Start) + ") on [5 7 5 9] answers wrongly",
+                 search.Position, found);
+  }
+}
+
+// The hash table's Insert, through the comparison it is given (elements equal by the int they
+// point to, so that an equal element is not always the same pointer), with hashes that spread
+// the elements, that put a few in each bucket, and that put them all in one.
+TEST(RuntimeContract, HashTableKeepsEveryDistinctElement) {
+  using Hash = unsigned (*)(const void*);
+  struct Hashing {
+    const char* Name;
+    Hash Function;
+  };
+  const Hashing hashings[] = {
+      {"by value",
+       [](const void* iElement) {
+         return static_cast<unsigned>(*static_cast<const int*>(iElement));
+       }},
+      {"by value modulo 3",
+       [](const void* iElement) {
+         return static_cast<unsigned>(*static_cast<const int*>(iElement) % 3);
+       }},
+      {"one hash for all", [](const void*) { return 7u; }},
+  };
+  constexpr int kCount = 40;  // past the initial size, so that the table grows
+  int elements[kCount], twins[kCount];
+  for (int i = 0; i < kCount; ++i) elements[i] = twins[i] = i;
+  for (const Hashing& hashing : hashings) {
+    SCOPED_TRACE(std::string("hash ") + hashing.Name);
+    VORHashTable set(
+        hashing.Function,
+        [](const void* iLeft, const void* iRight) {
+          return *static_cast<const int*>(iLeft) == *static_cast<const int*>(iRight) ? 0 : 1;
+        },
+        4);
+    for (int i = 0; i < kCount; ++i)
+      EXPECT_NE(set.Insert(&elements[i]), 0)
+          << Fault("VORHashTable::Insert does not add a new element",
+                   "non-zero for element " + std::to_string(i), 0);
+    for (int i = 0; i < kCount; ++i) {
+      EXPECT_EQ(set.Insert(&elements[i]), 0) << Fault(
+          "VORHashTable::Insert does not keep every distinct element (one whose hash collides "
+          "with another's, or met as the table grows)",
+          "0 for element " + std::to_string(i) + " inserted again", "non-zero");
+      EXPECT_EQ(set.Insert(&twins[i]), 0)
+          << Fault("VORHashTable::Insert does not compare with the function given",
+                   "0 for an element equal to element " + std::to_string(i), "non-zero");
+    }
+  }
+}
+
+// The 8-bit string's equality with a text: the content, every byte and the length.
+TEST(RuntimeContract, StringEqualsItsTextByContent) {
+  struct Comparison {
+    const char* Text;
+    bool Equal;
+  };
+  VORString held;
+  VORRshRuntime::AssignText(held, "ab", 2);
+  for (const Comparison& c :
+       {Comparison{"ab", true}, Comparison{"ac", false}, Comparison{"bb", false},
+        Comparison{"a", false}, Comparison{"abc", false}, Comparison{"", false}}) {
+    EXPECT_EQ(held == c.Text, c.Equal)
+        << Fault(std::string("VORString::operator== ") +
+                     (c.Equal ? "does not equal like texts" : "equals unlike texts"),
+                 std::string("\"ab\" == \"") + c.Text + "\" " + (c.Equal ? "true" : "false"),
+                 c.Equal ? "false" : "true");
+  }
+  EXPECT_STREQ(held.ConvertToChar(), "ab") << Fault(
+      "VORString::ConvertToChar does not give the content", "\"ab\"", Quoted(held.ConvertToChar()));
 }
 
 // The elements of a raw pointer collection, as indices into `iElements` (-1 for another pointer).
@@ -530,34 +690,44 @@ void Receive(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification* iN
 
 TEST(RuntimeContract, SubscriberCallbacksAreCalledListedAndRemoved) {
   vortest::FakeObject publisher, otherPublisher, subscriber, otherSubscriber;
-  Received mine, theirs, elsewhere;
+  Received mine, theirs, elsewhere, otherEvent;
   VORRshRuntime::Subscribe(&subscriber, &publisher, "Changed", &Receive, &mine);
   VORRshRuntime::Subscribe(&otherSubscriber, &publisher, "Changed", &Receive, &theirs);
   VORRshRuntime::Subscribe(&subscriber, &otherPublisher, "Changed", &Receive, &elsewhere);
+  VORRshRuntime::Subscribe(&otherSubscriber, &publisher, "Moved", &Receive, &otherEvent);
   const std::size_t listed = VORRshRuntime::SubscriptionsOn(&publisher).size();
-  EXPECT_EQ(listed, 2u) << Fault(
+  EXPECT_EQ(listed, 3u) << Fault(
       "listing of subscriptions (binding: SubscriptionsOn) does not "
       "give what was subscribed on a publisher",
-      2, listed);
+      3, listed);
   VORNotification change(0);
   const int called = VORRshRuntime::Dispatch(&publisher, "Changed", &change);
-  EXPECT_EQ(called, 2) << Fault(
+  EXPECT_EQ(elsewhere.Calls, 0) << Fault(
+      "raising of an event (binding: Dispatch) calls callbacks registered on another publisher",
+      "no call there", "calls there: " + std::to_string(elsewhere.Calls));
+  EXPECT_EQ(otherEvent.Calls, 0) << Fault(
+      "raising of an event (binding: Dispatch) calls callbacks registered for another event",
+      "no call for \"Moved\"", "calls for it: " + std::to_string(otherEvent.Calls));
+  EXPECT_TRUE(mine.Calls == 1 && theirs.Calls == 1) << Fault(
       "raising of an event (binding: Dispatch) does not call every "
       "callback registered for it",
-      2, called);
+      "each of the two called once",
+      "calls: " + std::to_string(mine.Calls) + " and " + std::to_string(theirs.Calls));
+  EXPECT_EQ(called, 2) << Fault(
+      "raising of an event (binding: Dispatch) does not answer how many callbacks it called", 2,
+      called);
   EXPECT_EQ(mine.Notification, &change) << Fault(
       "raising of an event (binding: Dispatch) does not hand the callback the "
       "notification raised",
       "the notification", mine.Notification ? "another" : "null");
   EXPECT_EQ(mine.Publisher, &publisher);
   EXPECT_EQ(mine.Event, "Changed");
-  EXPECT_EQ(elsewhere.Calls, 0);
   RemoveSubscriberCallbacks(&subscriber, &publisher);
   const std::size_t left = VORRshRuntime::SubscriptionsOn(&publisher).size();
-  EXPECT_EQ(left, 1u) << Fault(
+  EXPECT_EQ(left, 2u) << Fault(
       "RemoveSubscriberCallbacks does not drop exactly that "
       "subscriber's callbacks on that publisher",
-      "1 subscription left", left);
+      "2 subscriptions left", left);
   EXPECT_EQ(VORRshRuntime::SubscriptionsOn(&otherPublisher).size(), 1u)
       << Fault("RemoveSubscriberCallbacks drops callbacks on another publisher", 1,
                VORRshRuntime::SubscriptionsOn(&otherPublisher).size());

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
 class IdentifiedInterface : public testing::TestWithParam<ExpectedInterface> {};
@@ -39,21 +37,6 @@ INSTANTIATE_TEST_SUITE_P(All, IdentifiedInterface, testing::ValuesIn(kExpectedIn
                          [](const testing::TestParamInfo<ExpectedInterface>& tested) {
                            return std::string(tested.param.Name);
                          });
-
-// Two identifiers are equal only when all sixteen bytes are: each byte, the last eight
-// included, tells two identifiers apart.
-TEST(IdentifierEquality, ComparesAllSixteenBytes) {
-  const GUID base = {0x8BA2D114, 0x55D6, 0x4558, {0xAE, 0xFD, 0xA9, 0x16, 0xE5, 0xB1, 0xE5, 0x97}};
-  EXPECT_TRUE(VORRshRuntime::IsEqualId(base, GUID(base)));
-  for (std::size_t byte = 0; byte < sizeof(GUID); ++byte) {
-    SCOPED_TRACE(byte);
-    GUID other = base;
-    auto* const bytes = reinterpret_cast<unsigned char*>(&other);
-    bytes[byte] ^= 0x01;  // NOLINT(cppcoreguidelines-pro-bounds-pointer-arithmetic)
-    EXPECT_FALSE(VORRshRuntime::IsEqualId(base, other));
-    EXPECT_FALSE(VORRshRuntime::IsEqualId(other, base));
-  }
-}
 
 TEST(ShaderFactory, IsKnownByNameWithoutIdentifier) {
   EXPECT_STREQ(VORIRshShaderFactory::ClassName(), "VORIRshShaderFactory");

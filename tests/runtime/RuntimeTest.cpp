@@ -70,6 +70,18 @@ TEST(UnicodeString, EveryWayOfMakingAStringKeepsItsLength) {
   }
 }
 
+// Strings of one length are equal only when every unit is: a difference in the first unit, in
+// the second half or in the last one tells them apart.
+TEST(UnicodeString, StringsOfOneLengthDifferWhereAnyUnitDoes) {
+  const VORUnicodeString text(u"albedo");
+  EXPECT_TRUE(text == VORUnicodeString(u"albedo"));
+  for (const char16_t* other : {u"xlbedo", u"albexo", u"albedx"}) {
+    SCOPED_TRACE(VORUnicodeString(other).ConvertToUTF8().ConvertToChar());
+    EXPECT_FALSE(text == VORUnicodeString(other));
+    EXPECT_FALSE(VORUnicodeString(other) == text);
+  }
+}
+
 TEST(UnicodeString, MoveAssignmentExchangesContents) {
   VORUnicodeString a(u"first"), b(u"second");
   a = std::move(b);

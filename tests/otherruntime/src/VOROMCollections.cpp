@@ -69,6 +69,17 @@ int VORRawCollPV::Size(int iSize, void* iFiller) {
   return Size();
 }
 
+#if defined(VOROM_BROKEN_POSITIONS)
+// Broken on purpose: positions from 0 to Size() - 1.
+void*& VORRawCollPV::operator[](int iPos) {
+  Check(iPos >= 0 && iPos < Size(), "position outside the collection");
+  return first_[iPos];
+}
+void* VORRawCollPV::operator[](int iPos) const {
+  Check(iPos >= 0 && iPos < Size(), "position outside the collection");
+  return first_[iPos];
+}
+#else
 void*& VORRawCollPV::operator[](int iPos) {
   Check(iPos >= 1 && iPos <= Size(), "position outside the collection");
   return first_[iPos - 1];
@@ -77,6 +88,7 @@ void* VORRawCollPV::operator[](int iPos) const {
   Check(iPos >= 1 && iPos <= Size(), "position outside the collection");
   return first_[iPos - 1];
 }
+#endif
 
 int VORRawCollPV::Append(void* iElement) {
   Grow(static_cast<std::size_t>(Size()) + 1);
@@ -297,5 +309,12 @@ VORHashTable::VORHashTable(Hasher iHash, Equality iSame, int iSize)
           static_cast<std::size_t>(std::max(iSize, 1)), HashBy{iHash}, SameBy{iSame})}) {}
 VORHashTable::~VORHashTable() { delete table_; }
 int VORHashTable::Insert(void* iElement) {
+#if defined(VOROM_BROKEN_HASH)
+  // Broken on purpose: a new element whose bucket holds another is dropped, yet said added.
+  auto& elements = table_->elements;
+  if (elements.find(iElement) == elements.end() && elements.bucket_count() > 0 &&
+      elements.bucket_size(elements.bucket(iElement)) > 0)
+    return 1;
+#endif
   return table_->elements.insert(iElement).second ? 1 : 0;
 }

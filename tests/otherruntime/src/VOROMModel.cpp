@@ -5,12 +5,14 @@
 #include "VOROMMeta.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -122,6 +124,10 @@ Subscriptions& TheSubscriptions() {
 }  // namespace
 
 bool VOROMSameId(const GUID& iLeft, const GUID& iRight) noexcept {
+#if defined(VOROM_BROKEN_IDENTIFIER)
+  // Broken on purpose: the last eight bytes are not compared.
+  return iLeft.Data1 == iRight.Data1 && iLeft.Data2 == iRight.Data2 && iLeft.Data3 == iRight.Data3;
+#endif
   return iLeft.Data1 == iRight.Data1 && iLeft.Data2 == iRight.Data2 &&
          iLeft.Data3 == iRight.Data3 && std::memcmp(iLeft.Data4, iRight.Data4, 8) == 0;
 }
@@ -149,6 +155,9 @@ ULONG VORBaseUnknown::AddRef() {
 }
 ULONG VORBaseUnknown::Release() {
   const std::int64_t left = __atomic_sub_fetch(&count_, 1, __ATOMIC_ACQ_REL);
+#if defined(VOROM_BROKEN_CRASH)
+  if (left == 1) delete this;  // broken on purpose: freed one reference early
+#endif
   if (left == 0) delete this;
   return static_cast<ULONG>(left);
 }
@@ -318,12 +327,17 @@ VORMetaClass* fct_RetrieveMetaObject(const char* iName, ENUMTypeOfClass iKind, V
 
 VORBaseUnknown* VORSysDynamicCast(VORMetaClass* iMeta, VORBaseUnknown* iObject,
                                   const char* iTypeName) {
+#if defined(VOROM_BROKEN_HANG)
+  for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));  // broken on purpose: no return
+#endif
   if (iObject == nullptr) return nullptr;
   void* found = nullptr;
   if (iMeta != nullptr && !VOROMSameId(iMeta->Identifier(), kNoId) &&
       iObject->QueryInterface(iMeta->Identifier(), &found) >= 0 && found != nullptr) {
 #if defined(VOROM_BROKEN_CAST)
     static_cast<IUnknown*>(found)->Release();  // broken on purpose: no reference for the caller
+#elif defined(VOROM_BROKEN_CAST_REFERENCE)
+    static_cast<IUnknown*>(found)->AddRef();  // broken on purpose: a reference too many
 #endif
     return static_cast<VORBaseUnknown*>(static_cast<IDispatch*>(static_cast<IUnknown*>(found)));
   }
@@ -392,10 +406,17 @@ int VOROMPublish(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification
   {
     Subscriptions& all = TheSubscriptions();
     std::lock_guard<std::mutex> guard(all.lock);
+#if defined(VOROM_BROKEN_DISPATCH_ELSEWHERE)
+    // Broken on purpose: the event's callbacks on every publisher are raised.
+    for (const auto& [publisher, list] : all.byPublisher)
+      for (const Subscription& s : list)
+        if (iEvent != nullptr && s.event == iEvent) due.push_back(s);
+#else
     auto found = all.byPublisher.find(iPublisher);
     if (found != all.byPublisher.end())
       for (const Subscription& s : found->second)
         if (iEvent != nullptr && s.event == iEvent) due.push_back(s);
+#endif
   }
 #if defined(VOROM_BROKEN_DISPATCH)
   iNotification = nullptr;  // broken on purpose: the callbacks get no notification
