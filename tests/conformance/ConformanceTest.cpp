@@ -17,6 +17,17 @@
 #include <string>
 #include <vector>
 
+#if defined(VORRSH_EXPORT_PROBE)
+#  include <cxxabi.h>
+#  include <elf.h>
+
+#  include <cstdlib>
+#  include <filesystem>
+#  include <fstream>
+#  include <iterator>
+#  include <regex>
+#endif
+
 #if __has_include("VORStandIn.h")
 #  include "VORStandIn.h"
 #  define VORRSH_CONFORMANCE_STANDIN_DICTIONARY 1
@@ -315,18 +326,21 @@ TEST_F(Conformance, UnbindingHandsTheRuntimeTheSubscriberAndTheEventPublisher) {
 
 // --- the runtime's own operations -------------------------------------------------------------
 //
-// Each operation the library relies on, with the point that catches a one-step fault in it:
-//   identifiers (IsEqualId, the root's QueryInterface)   IdentifierEqualityComparesAllSixteenBytes
-//   the root's identity, AddRef, Release                 RootGivesItsIdentityWithOneReference
-//   where a new object's count starts, when it is freed  RootIsFreedWithItsLastReference
-//   the handle, CastTo                                   HandleCountsOneReferencePerHolder
-//   VORSysDynamicCast DynamicCastGivesTheImplementationWithOne... VORRawCollPV: Size, operator[],
-//   deletion             RawCollectionsHoldTheirElementsAtPositions... the operations the pointer
-//   lists hand over           RawCollectionOperationsOfThePointerLists VORRawCollint: Size,
-//   operator[], Locate              IntCollectionReadsFromOne VORHashTable: Insert, its comparison,
-//   collisions     HashTableKeepsEveryDistinctElement VORString: empty, ConvertToChar, operator==
-//   StringsStartEmpty..., StringEqualsItsText subscriber callbacks, RemoveSubscriberCallbacks
-//   SubscriberCallbacksAreCalledListedAndRemoved VORFatalError FatalReportDoesNotReturn
+// Each operation the library relies on, and the point that catches a one-step fault in it
+// (docs/runtime.md has the whole table, the library's own part included):
+// - identifier equality (IsEqualId), the root's QueryInterface: IdentifierEquality...
+// - the root's identity, AddRef, Release: RootGivesItsIdentityWithOneReference
+// - where a new object's count starts, when it is freed: RootIsFreedWithItsLastReference
+// - the handle, CastTo: HandleCountsOneReferencePerHolder
+// - VORSysDynamicCast: DynamicCastGivesTheImplementationWithOneReference
+// - VORRawCollPV's Size, operator[] and deletion: RawCollectionsHoldTheirElements...
+// - the operations the pointer lists hand over: RawCollectionOperationsOfThePointerLists
+// - VORRawCollint's Size, operator[] and Locate: IntCollectionReadsFromOne
+// - VORHashTable's Insert, its comparison, collisions: HashTableKeepsEveryDistinctElement
+// - VORString's start, ConvertToChar and operator==: StringsStartEmpty..., StringEqualsIts...
+// - subscriber callbacks, RemoveSubscriberCallbacks: SubscriberCallbacksAreCalled...
+// - VORFatalError: FatalReportDoesNotReturn
+// - the bindings' inline code, local to each module: ModuleBuiltWithTheBindingsExports...
 
 // A GUID's sixteen bytes, to change one.
 unsigned char* BytesIn(GUID& ioId) { return reinterpret_cast<unsigned char*>(&ioId); }
@@ -761,6 +775,88 @@ TEST(RuntimeContract, FatalReportDoesNotReturn) {
   EXPECT_EXIT(VORFatalError("stop here", nullptr, nullptr, nullptr, "unit", 7), endedByTheReport,
               seam::Active() ? seam::FatalReport("stop here", "unit", 7) : std::string())
       << Fault("VORFatalError returned", "the process ended with the report", "a return");
+}
+
+#if defined(VORRSH_EXPORT_PROBE)
+// The names an ELF module defines in its dynamic symbol table, demangled; empty with `oError`
+// set when the file cannot be read as one.
+std::vector<std::string> ExportedNames(const std::string& iPath, std::string& oError) {
+  std::ifstream file(iPath, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+  // A record of the file at an offset, when the file holds it whole.
+  const auto read = [&](auto& oRecord, std::uint64_t iOffset) {
+    if (iOffset > bytes.size() || bytes.size() - iOffset < sizeof oRecord) return false;
+    std::memcpy(&oRecord, bytes.data() + iOffset, sizeof oRecord);
+    return true;
+  };
+  Elf64_Ehdr header{};
+  if (!read(header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != ELFCLASS64) {
+    oError = iPath + " is not a 64-bit ELF file";
+    return {};
+  }
+  std::vector<std::string> names;
+  for (unsigned i = 0; i < header.e_shnum; ++i) {
+    Elf64_Shdr symbols{}, strings{};
+    if (!read(symbols, header.e_shoff + std::uint64_t{i} * header.e_shentsize) ||
+        symbols.sh_type != SHT_DYNSYM || symbols.sh_entsize == 0 ||
+        !read(strings, header.e_shoff + std::uint64_t{symbols.sh_link} * header.e_shentsize))
+      continue;
+    for (std::uint64_t at = 0; at + symbols.sh_entsize <= symbols.sh_size;
+         at += symbols.sh_entsize) {
+      Elf64_Sym symbol{};
+      if (!read(symbol, symbols.sh_offset + at) || symbol.st_shndx == SHN_UNDEF ||
+          ELF64_ST_BIND(symbol.st_info) == STB_LOCAL || symbol.st_name >= strings.sh_size ||
+          strings.sh_offset + strings.sh_size > bytes.size())
+        continue;
+      const char* name = bytes.data() + strings.sh_offset + symbol.st_name;
+      int status = 0;
+      char* demangled = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+      names.emplace_back(status == 0 ? demangled : name);
+      std::free(demangled);  // NOLINT(cppcoreguidelines-no-malloc): the demangler's buffer
+    }
+  }
+  if (names.empty()) oError = iPath + " has no dynamic symbol table";
+  return names;
+}
+#endif
+
+// A module built from the framework's headers and the two bindings (the check's probe, built at
+// -O0 with default visibility and its inline members not hidden) exports nothing of the
+// framework's: no member of its classes, none of its functions and data, none of the bindings'
+// inline functions, no hash or order of its handles. Left aside: the probe's own entries, the
+// standard library's templates it instantiates over the framework's types (its own code), and
+// the vtables and type information of the framework's classes, which a module emits for any
+// class whose virtual operations are all inline and which resolve to the library's own.
+TEST(RuntimeContract, ModuleBuiltWithTheBindingsExportsNothingOfTheFramework) {
+#if defined(VORRSH_EXPORT_PROBE)
+  const std::filesystem::path probe =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path() / VORRSH_EXPORT_PROBE;
+  std::string error;
+  const std::vector<std::string> names = ExportedNames(probe.string(), error);
+  ASSERT_TRUE(error.empty()) << error;
+  const std::regex framework("VORI[A-Z]|VORRsh|VORList|IID_VOR");
+  const std::regex probeEntry("VORRshExportProbe(Bindings)?");
+  const std::regex classData("(vtable|typeinfo|typeinfo name) for .*");
+  const std::regex standardTemplate("(^| )[^ ]*(std|__gnu_cxx)::[^ (]*(<|::)");
+  const std::regex handleHashOrOrder("(^| )std::(hash|less)<VOR");
+  std::string exported;
+  int count = 0;
+  for (const std::string& name : names)
+    if ((std::regex_search(name, framework) && !std::regex_match(name, probeEntry) &&
+         !std::regex_match(name, classData) && !std::regex_search(name, standardTemplate)) ||
+        std::regex_search(name, handleHashOrOrder)) {
+      exported += "\n  " + name;
+      ++count;
+    }
+  EXPECT_EQ(count, 0) << Fault(
+      "bindings leave their inline code, or the framework's, visible to other modules",
+      "nothing of the framework's exported by a module built with them",
+      std::to_string(count) + " symbols:" + exported);
+#else
+  GTEST_SKIP() << "not run: only an ELF module built with GCC or clang is read for its exports";
+#endif
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// A module built from the framework's headers the way a module author may build it: default
-// visibility, inline members not hidden, no optimisation (so every inline member used is
-// emitted). It uses the interfaces' statics, handles of every kind of use, both kinds of list,
-// notifications, events and the readers; the test then reads its dynamic symbol table, where
-// nothing of the framework may appear: every copy of the framework's inline code stays local to
-// the module, so that no other module binds to it.
+// A module built from the framework's headers and the host's two bindings the way a module
+// author may build it: default visibility, inline members not hidden, no optimisation (so every
+// inline member used is emitted). It uses the interfaces' statics, handles of every kind of use,
+// both kinds of list, notifications, events, the readers and every function of both bindings; the
+// conformance check then reads its dynamic symbol table, where nothing of the framework may
+// appear: every copy of the framework's inline code stays local to the module, so that no other
+// module binds to it.
 #include "VORRshInterfaces.h"
+#include "VORRshKitBinding.h"
 
 #include <functional>
 #include <map>
@@ -45,5 +47,35 @@ extern "C" int VORRshExportProbe(VORBaseUnknown* iObject) {
   seen += byTag.only(table, VORIRshParameterPrivate::Tag{}) == nullptr;
   VORRshReaderParameterCollectionByName byName;
   seen += static_cast<int>(byName(*shader).size());
+  return seen;
+}
+
+namespace {
+void Receive(VORBaseUnknown*, const char*, VORNotification*, void* iData) {
+  ++*static_cast<int*>(iData);
+}
+}  // namespace
+
+// The bindings' inline functions, each used once.
+extern "C" int VORRshExportProbeBindings(VORBaseUnknown* iObject) {
+  int seen = 0;
+  VORMetaClass* meta = VORIRshParameter::MetaObject();
+  seen += VORRshRuntime::IsEqualId(VORRshRuntime::ClassIdOf(meta), IID_VORIRshParameter);
+  seen += VORRshRuntime::ClassNameOf(meta) != nullptr;
+  seen += VORRshRuntime::FrameworkNameOf(meta) != nullptr;
+  VORString text;
+  VORRshRuntime::AssignText(text, "probe", 5);
+  seen += text == "probe";
+  const int values[] = {1, 2};
+  seen += VORRshRuntime::MakeIntCollection(values, 2).Size();
+  VORRshRuntime::Subscribe(iObject, iObject, "Probe", &Receive, &seen);
+  VORNotification change(0);
+  seen += VORRshRuntime::Dispatch(iObject, "Probe", &change);
+  for (const VORRshRuntime::Subscription& subscription : VORRshRuntime::SubscriptionsOn(iObject))
+    seen += subscription.EventName == "Probe";
+  RemoveSubscriberCallbacks(iObject, iObject);
+#if defined(VORRSH_KIT_READS_DICTIONARY)
+  seen += VORRshRuntime::FiledDescriptor("VORIRshParameter") != nullptr;
+#endif
   return seen;
 }
