@@ -666,7 +666,16 @@ TEST(RuntimeContract, RawCollectionOperationsOfThePointerLists) {
        },
        0,
        {}},
+      {"RemoveAll(ReleaseMemory), then Append(pointer)",
+       [](VORRawCollPV& c, void* const* e) {
+         c.RemoveAll(VORCollec::ReleaseMemory);
+         return c.Size() + c.Append(e[3]);
+       },
+       1,
+       {3}},
   };
+  EXPECT_EQ(static_cast<int>(VORCollec::ReleaseMemory), 1) << Fault(
+      "VORCollec::ReleaseMemory is not the value 1", 1, static_cast<int>(VORCollec::ReleaseMemory));
   for (const RawOperation& operation : operations) {
     VORRawCollPV collection(elements, 3);
     ASSERT_EQ(Contents(collection, elements, 4), (std::vector<int>{0, 1, 2}))
