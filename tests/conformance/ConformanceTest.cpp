@@ -394,6 +394,8 @@ TEST(RuntimeContract, RootGivesItsIdentityWithOneReference) {
 class Tracked : public VORBaseUnknown {
 public:
   explicit Tracked(bool& oGone) : mGone(oGone) {}
+  Tracked(const Tracked&) = delete;
+  Tracked& operator=(const Tracked&) = delete;
   ~Tracked() override { mGone = true; }
 
 private:
@@ -578,11 +580,10 @@ TEST(RuntimeContract, StringEqualsItsTextByContent) {
   for (const Comparison& c :
        {Comparison{"ab", true}, Comparison{"ac", false}, Comparison{"bb", false},
         Comparison{"a", false}, Comparison{"abc", false}, Comparison{"", false}}) {
-    EXPECT_EQ(held == c.Text, c.Equal)
-        << Fault(std::string("VORString::operator== ") +
-                     (c.Equal ? "does not equal like texts" : "equals unlike texts"),
-                 std::string("\"ab\" == \"") + c.Text + "\" " + (c.Equal ? "true" : "false"),
-                 c.Equal ? "false" : "true");
+    EXPECT_EQ(held == c.Text, c.Equal) << Fault(
+        std::string("VORString::operator== ") +
+            (c.Equal ? "does not equal like texts" : "equals unlike texts"),
+        "\"ab\" == " + Quoted(c.Text) + (c.Equal ? " true" : " false"), c.Equal ? "false" : "true");
   }
   EXPECT_STREQ(held.ConvertToChar(), "ab") << Fault(
       "VORString::ConvertToChar does not give the content", "\"ab\"", Quoted(held.ConvertToChar()));
