@@ -865,7 +865,7 @@ TEST(RuntimeContract, ModuleBuiltWithTheBindingsExportsNothingOfTheFramework) {
       "nothing of the framework's exported by a module built with them",
       std::to_string(count) + " symbols:" + exported);
 #else
-  GTEST_SKIP() << "not run: only an ELF module built with GCC or clang is read for its exports";
+  GTEST_SKIP() << "only an ELF module built with GCC or clang is read for its exports";
 #endif
 }
 
