@@ -21,8 +21,9 @@
 #  include <cxxabi.h>
 #  include <elf.h>
 
+#  include <unistd.h>
+
 #  include <cstdlib>
-#  include <filesystem>
 #  include <fstream>
 #  include <iterator>
 #  include <regex>
@@ -841,10 +842,13 @@ std::vector<std::string> ExportedNames(const std::string& iPath, std::string& oE
 // class whose virtual operations are all inline and which resolve to the library's own.
 TEST(RuntimeContract, ModuleBuiltWithTheBindingsExportsNothingOfTheFramework) {
 #if defined(VORRSH_EXPORT_PROBE)
-  const std::filesystem::path probe =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path() / VORRSH_EXPORT_PROBE;
+  // Beside this program, in the build tree as in the installed check.
+  char self[4096] = {};
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+  std::string probe = self;
+  probe = probe.substr(0, probe.rfind('/') + 1) + VORRSH_EXPORT_PROBE;
   std::string error;
-  const std::vector<std::string> names = ExportedNames(probe.string(), error);
+  const std::vector<std::string> names = ExportedNames(probe, error);
   ASSERT_TRUE(error.empty()) << error;
   const std::regex framework("VORI[A-Z]|VORRsh|VORList|IID_VOR");
   const std::regex probeEntry("VORRshExportProbe(Bindings)?");
