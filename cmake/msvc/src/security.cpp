@@ -1,5 +1,7 @@
 // The /GS stack cookie: a per-module value mixed from the time, the process and the thread when
-// the module starts, which a function compiled with /GS checks before it returns.
+// the module starts, which a function compiled with /GS checks before it returns. A cookie found
+// changed means the stack is overrun: the process ends there and then, with no handler, atexit
+// function or destructor run on the overrun stack.
 #include <windows.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@ extern "C" {
 constexpr uintptr_t kDefaultCookie = 0x00002B992DDFA232;
 uintptr_t __security_cookie = kDefaultCookie;
 uintptr_t __security_cookie_complement = ~kDefaultCookie;
-__declspec(noreturn) void __cdecl __report_gsfailure(uintptr_t cookie);
 
 void __cdecl __security_init_cookie(void) {
   if (__security_cookie != kDefaultCookie) {
@@ -27,6 +28,17 @@ void __cdecl __security_init_cookie(void) {
   }
   __security_cookie = cookie;
   __security_cookie_complement = ~cookie;
+}
+
+// Where the system has the fast-fail service, the kernel ends the process without running anything
+// of it (and Windows Error Reporting sees why); elsewhere it is terminated with the same status.
+__declspec(noreturn) void __cdecl __report_gsfailure(uintptr_t) {
+  if (IsProcessorFeaturePresent(PF_FASTFAIL_AVAILABLE)) {
+    __fastfail(FAST_FAIL_STACK_COOKIE_CHECK_FAILURE);
+  }
+  TerminateProcess(GetCurrentProcess(), STATUS_STACK_BUFFER_OVERRUN);
+  for (;;) {
+  }
 }
 
 void __cdecl __security_check_cookie(uintptr_t cookie) {

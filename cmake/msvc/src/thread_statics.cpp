@@ -1,6 +1,8 @@
 // Thread-safe initialisation of function-local statics, as the compiler calls it: a guard is 0
 // before, -1 while one thread runs the initialiser, and then the epoch of its completion. A thread
 // that has seen an epoch at least as new as a guard's knows that static is ready without a lock.
+// A thread that finds the initialiser running waits; when that initialiser throws, the guard goes
+// back to 0 and one of the waiters runs the initialiser in turn.
 #include <windows.h>
 
 #include <climits>
@@ -19,12 +21,14 @@ CONDITION_VARIABLE guard_done = CONDITION_VARIABLE_INIT;
 
 extern "C" void __cdecl _Init_thread_header(int* const guard) noexcept {
   AcquireSRWLockExclusive(&guard_lock);
+  while (*guard == kBeingInitialized) {
+    SleepConditionVariableSRW(&guard_done, &guard_lock, INFINITE, 0);
+  }
+  // Still uninitialised, at first or because the initialiser that ran meanwhile threw: this thread
+  // runs it (the guard it leaves at -1 tells the caller so).
   if (*guard == kUninitialized) {
     *guard = kBeingInitialized;
   } else {
-    while (*guard == kBeingInitialized) {
-      SleepConditionVariableSRW(&guard_done, &guard_lock, INFINITE, 0);
-    }
     _Init_thread_epoch = _Init_global_epoch;
   }
   ReleaseSRWLockExclusive(&guard_lock);
