@@ -40,6 +40,25 @@ C_RUNTIME_DLL = "ucrtbase.dll"
 # The API sets whose functions only the run-time's own DLLs are to import.
 PRIVATE_API_SET = "api-ms-win-crt-private-l1-1-0"
 SKIPPED_FOLDERS = {"CMakeFiles", "msvc-runtime", "wineprefix"}
+# The Windows version that brought kernel32's functions newer than Windows XP, for the note of
+# which Windows a shipped DLL needs (functions not named here are XP's or older).
+KERNEL32_SINCE = {
+    **dict.fromkeys(["AcquireSRWLockExclusive", "AcquireSRWLockShared", "ReleaseSRWLockExclusive",
+                     "ReleaseSRWLockShared", "InitializeSRWLock", "SleepConditionVariableSRW",
+                     "SleepConditionVariableCS", "WakeAllConditionVariable", "WakeConditionVariable",
+                     "InitializeConditionVariable", "GetTickCount64", "InitOnceExecuteOnce",
+                     "InitOnceBeginInitialize", "InitOnceComplete", "FlsAlloc", "FlsGetValue",
+                     "FlsSetValue", "FlsFree", "InitializeCriticalSectionEx", "CreateEventExW",
+                     "CreateSemaphoreExW", "GetFileInformationByHandleEx", "GetLocaleInfoEx",
+                     "LCMapStringEx", "CompareStringEx", "GetCurrentProcessorNumber"], "Vista"),
+    **dict.fromkeys(["TryAcquireSRWLockExclusive", "TryAcquireSRWLockShared",
+                     "SetDefaultDllDirectories", "AddDllDirectory"], "7"),
+    **dict.fromkeys(["GetSystemTimePreciseAsFileTime", "GetCurrentThreadStackLimits",
+                     "WaitOnAddress", "WakeByAddressAll", "WakeByAddressSingle",
+                     "CreateFile2"], "8"),
+    **dict.fromkeys(["SetThreadDescription", "GetThreadDescription"], "10"),
+}
+WINDOWS_ORDER = ["Vista", "7", "8", "10"]
 
 
 def run(command):
@@ -176,9 +195,19 @@ def main():
     if missing:
         sys.exit("check-imports: not found in the build: " + ", ".join(missing))
 
+    required = {r.lower() for r in arguments.require}
     faults, dlls, count = [], set(), 0
     for binary in found:
-        for dll, names in imports(arguments.readobj, binary).items():
+        table = imports(arguments.readobj, binary)
+        if os.path.basename(binary).lower() in required:
+            print(f"check-imports: {os.path.basename(binary)} imports from: "
+                  + ", ".join(sorted(set(table) - built)))
+            since = {n: KERNEL32_SINCE[n] for n in table.get("kernel32.dll", []) if n in KERNEL32_SINCE}
+            if since:
+                newest = max(since.values(), key=WINDOWS_ORDER.index)
+                print(f"check-imports:   kernel32 of Windows {newest}: "
+                      + ", ".join(sorted(n for n, v in since.items() if v == newest)))
+        for dll, names in table.items():
             if dll in built:
                 continue  # the build's own DLLs
             dlls.add(dll)

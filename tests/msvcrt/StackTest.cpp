@@ -81,50 +81,104 @@ std::string SmashedCookieEndsTheProcessAtOnce() {
   return fault;
 }
 
-// A frame of Bytes bytes, touched from its far end first (the lowest address), as no page of it
-// had been touched before. The arguments come through __chkstk, which must keep them.
+// The lowest address a frame reached, which Frame and Deep note for the check.
+volatile char* lowest_frame = nullptr;
+
+// Writes a frame's far end (its lowest address) and its near end, and gives what it read back;
+// __chkstk touched the pages between. The frame's address escapes here, so that it is laid out
+// whole.
+__declspec(noinline) long long TouchEnds(volatile char* frame, std::size_t bytes) {
+  frame[0] = 3;
+  frame[bytes - 1] = 4;
+  if (lowest_frame == nullptr || frame < lowest_frame) {
+    lowest_frame = frame;
+  }
+  return frame[0] + frame[bytes - 1];
+}
+
+// A frame of Bytes bytes. The arguments come through __chkstk, which must keep them.
 template <std::size_t Bytes>
 __declspec(noinline) long long Frame(long long a, long long b, long long c, long long d) {
   volatile char frame[Bytes];
-  for (std::size_t offset = 0; offset < Bytes; offset += 4096) {
-    frame[offset] = static_cast<char>(offset >> 12);
-  }
-  frame[Bytes - 1] = 1;
-  long long sum = 0;
-  for (std::size_t offset = 0; offset < Bytes; offset += 4096) {
-    sum += frame[offset];
-  }
-  return a + 2 * b + 3 * c + 4 * d + sum + frame[Bytes - 1];
+  return a + 2 * b + 3 * c + 4 * d + TouchEnds(frame, Bytes);
 }
 
 // Recursion with frames of three pages.
 __declspec(noinline) long long Deep(int depth) {
   volatile char frame[3 * 4096 + 8];
-  frame[0] = static_cast<char>(depth);
-  frame[sizeof(frame) - 1] = 0;
-  return depth == 0 ? frame[0] : frame[0] + Deep(depth - 1);
+  const long long here = TouchEnds(frame, sizeof(frame));
+  return here + (depth == 0 ? 0 : Deep(depth - 1)) + frame[0];
 }
 
-template <std::size_t Bytes>
-std::string FrameOnAFreshStack() {
-  long long result = 0;
-  // A new thread's stack has only its top pages committed; the rest grows through the guard page.
-  runtime_test::OnThread([&] { result = Frame<Bytes>(1, 10, 100, 1000); }, 1 << 20);
-  long long pages = 0;
-  for (std::size_t offset = 0; offset < Bytes; offset += 4096) {
-    pages += static_cast<char>(offset >> 12);
+// A stack that grows as Windows grows a thread's stack, through guard pages: under Wine a thread's
+// whole stack is committed from the start, where a __chkstk that skipped pages would go unnoticed.
+// Below a few pages of room under the caller, every page of the stack is made a guard page; the
+// system opens each at its first touch. A page between the deepest frame and the caller that is
+// still a guard page afterwards was skipped.
+struct GrowingStack {
+  static constexpr std::size_t kPage = 4096;
+  static char* PageOf(const volatile void* address) {
+    return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(address) & ~(kPage - 1));
   }
-  std::string fault;
-  Expect(fault, result == 4321 + pages + 1,
+  static bool Guarded(const char* page) {
+    MEMORY_BASIC_INFORMATION region = {};
+    VirtualQuery(page, &region, sizeof(region));
+    return (region.Protect & PAGE_GUARD) != 0;
+  }
+
+  // Runs function on a new thread whose stack grows so; tells how many pages function's frames
+  // reached below the room, and how many of them were skipped.
+  template <typename Function>
+  static std::string Run(Function function, int least) {
+    std::string fault;
+    runtime_test::OnThread(
+        [&] {
+          volatile char here = 0;
+          MEMORY_BASIC_INFORMATION region = {};
+          VirtualQuery(const_cast<char*>(&here), &region, sizeof(region));
+          char* const floor = static_cast<char*>(region.AllocationBase) + 16 * kPage;
+          char* const top = PageOf(&here) - 4 * kPage;
+          DWORD was = 0;
+          VirtualProtect(floor, static_cast<SIZE_T>(top - floor), PAGE_READWRITE | PAGE_GUARD,
+                         &was);
+          lowest_frame = nullptr;
+          function();
+          char* const deepest = PageOf(lowest_frame);
+          int reached = 0;
+          int skipped = 0;
+          for (char* page = top - kPage; page >= deepest && page >= floor; page -= kPage) {
+            ++reached;
+            skipped += Guarded(page) ? 1 : 0;
+          }
+          const bool engaged = Guarded(floor);
+          VirtualProtect(floor, static_cast<SIZE_T>(top - floor), PAGE_READWRITE, &was);
+          Expect(fault, engaged, "the stack's pages could not be made guard pages");
+          Expect(
+              fault, skipped == 0,
+              std::to_string(skipped) + " of " + std::to_string(reached) + " pages were skipped");
+          Expect(fault, reached >= least,
+                 "the frames reached " + std::to_string(reached) + " pages below the room, not " +
+                     std::to_string(least) + " or more");
+        },
+        1 << 20);
+    return fault;
+  }
+};
+
+template <std::size_t Bytes>
+std::string FrameOnAGrowingStack() {
+  long long result = 0;
+  std::string fault = GrowingStack::Run([&] { result = Frame<Bytes>(1, 10, 100, 1000); },
+                                        static_cast<int>(Bytes / 4096) - 6);
+  Expect(fault, result == 4321 + 7,
          "the frame's arguments or contents came out wrong: " + std::to_string(result));
   return fault;
 }
 
 std::string DeepRecursionOfMultiPageFrames() {
   long long result = 0;
-  runtime_test::OnThread([&] { result = Deep(60); }, 1 << 20);
-  std::string fault;
-  Expect(fault, result == 60 * 61 / 2, "the recursion gave " + std::to_string(result));
+  std::string fault = GrowingStack::Run([&] { result = Deep(60); }, 170);
+  Expect(fault, result == 61 * 10, "the recursion gave " + std::to_string(result));
   return fault;
 }
 
@@ -138,11 +192,9 @@ int main(int argc, char** argv) {
       {"the cookie is set before the first checked function",
        CookieSetBeforeTheFirstCheckedFunction},
       {"an overwritten cookie ends the process at once", SmashedCookieEndsTheProcessAtOnce},
-      {"__chkstk: a frame of one page and a byte", FrameOnAFreshStack<4097>},
-      {"__chkstk: a frame of three pages", FrameOnAFreshStack<3 * 4096>},
-      {"__chkstk: a frame of eight pages and a part", FrameOnAFreshStack<8 * 4096 + 123>},
-      {"__chkstk: a frame of 64 pages", FrameOnAFreshStack<64 * 4096>},
-      {"__chkstk: a frame of 200 pages", FrameOnAFreshStack<200 * 4096>},
+      {"__chkstk: a frame of eight pages and a part", FrameOnAGrowingStack<8 * 4096 + 123>},
+      {"__chkstk: a frame of 64 pages", FrameOnAGrowingStack<64 * 4096>},
+      {"__chkstk: a frame of 200 pages", FrameOnAGrowingStack<200 * 4096>},
       {"__chkstk: 60 nested frames of three pages", DeepRecursionOfMultiPageFrames},
   };
   return runtime_test::RunCases(cases);
