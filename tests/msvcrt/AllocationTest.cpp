@@ -13,10 +13,6 @@
 
 using runtime_test::Expect;
 
-// The UCRT's new handler, which _callnewh calls (<new.h>).
-using NewHandler = int(__cdecl*)(std::size_t);
-extern "C" NewHandler __cdecl _set_new_handler(NewHandler handler);
-
 namespace {
 
 enum Form {
@@ -209,10 +205,24 @@ Form Reached(Form form) {
   return fault;
 }
 
-// The run-time's own forms: a block of any size, aligned as asked; when no memory is left,
-// std::bad_alloc or null, after the new handler had its turn.
+// The run-time's own forms: a block of any size, aligned as asked; when no memory is left, they
+// ask the UCRT's _callnewh (which calls the new handler) and try again while it says so, then
+// throw std::bad_alloc or give null. This program stands in for _callnewh, to see the requests.
 constexpr std::size_t kTooLarge = SIZE_MAX / 2;
 int handler_calls = 0;
+std::size_t handler_size = 0;
+
+}  // namespace
+
+#if REPLACED == 0
+// One more try is granted, then none.
+extern "C" int __cdecl _callnewh(std::size_t size) {
+  handler_size = size;
+  return ++handler_calls == 1 ? 1 : 0;
+}
+#endif
+
+namespace {
 
 [[maybe_unused]] std::string RuntimeFormsWhenMemoryRunsOut() {
   std::string fault;
@@ -242,21 +252,9 @@ int handler_calls = 0;
       {"new[](align, nothrow)", false,
        [] { return ::operator new[](kTooLarge, kAlignment, std::nothrow); }},
   };
-  // Wine's UCRT keeps no new handler (_set_new_handler forgets it): there the handler's turn
-  // cannot be seen, and only the outcome is checked.
-  const NewHandler probe = [](std::size_t) -> int { return 0; };
-  _set_new_handler(probe);
-  const bool handler_kept = _set_new_handler(nullptr) == probe;
-  if (!handler_kept) {
-    std::printf("note: this UCRT keeps no new handler; the handler's calls are not checked\n");
-  }
   for (const auto& entry : failing) {
-    // The UCRT's new handler (what std::set_new_handler installs too), asked once, gives up.
     handler_calls = 0;
-    _set_new_handler([](std::size_t) -> int {
-      ++handler_calls;
-      return 0;
-    });
+    handler_size = 0;
     bool threw = false;
     void* block = nullptr;
     try {
@@ -264,13 +262,12 @@ int handler_calls = 0;
     } catch (const std::bad_alloc&) {
       threw = true;
     }
-    _set_new_handler(nullptr);
     Expect(fault, threw == entry.throws && block == nullptr,
            std::string(entry.name) +
                (entry.throws ? " did not throw std::bad_alloc" : " did not give null"));
-    Expect(fault, !handler_kept || handler_calls == 1,
-           std::string(entry.name) + " called the new handler " + std::to_string(handler_calls) +
-               " times");
+    Expect(fault, handler_calls == 2 && handler_size == kTooLarge,
+           std::string(entry.name) + " asked for the new handler " + std::to_string(handler_calls) +
+               " times (not twice), for " + std::to_string(handler_size) + " bytes");
   }
   return fault;
 }
