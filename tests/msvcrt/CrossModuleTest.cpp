@@ -3,6 +3,7 @@
 // own type both ways, and std::string made in one module and grown or freed in another.
 #include <windows.h>
 
+#include <cstdint>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -139,6 +140,21 @@ std::string StringsBothWays() {
   return fault;
 }
 
+// Each DLL's own /GS cookie, set when it is loaded, before its first initialiser, and left alone
+// after (StackTest checks a program's).
+std::string CookieOfEachDll() {
+  constexpr std::uintptr_t kImageCookie = 0x00002B992DDFA232;
+  std::string fault;
+  for (const ProbeModuleApi* module : {a, b}) {
+    const std::string name = module->name;
+    Expect(fault, module->cookie_seen_by_initializer != kImageCookie,
+           name + "'s initialiser saw the image's cookie");
+    Expect(fault, module->cookie_seen_by_initializer == module->cookie(),
+           name + "'s cookie changed after its initialisers");
+  }
+  return fault;
+}
+
 }  // namespace
 
 int main() {
@@ -151,6 +167,7 @@ int main() {
       {"exceptions from a DLL", ExceptionsFromAModule},
       {"exceptions into a DLL", ExceptionsIntoAModule},
       {"std::string across the boundary both ways", StringsBothWays},
+      {"each DLL's /GS cookie is set before its initialisers", CookieOfEachDll},
   };
   return runtime_test::RunCases(cases);
 }
