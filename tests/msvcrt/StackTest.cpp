@@ -139,9 +139,15 @@ struct GrowingStack {
           char* const floor = static_cast<char*>(region.AllocationBase) + 16 * kPage;
           char* const top = PageOf(&here) - 4 * kPage;
           DWORD was = 0;
-          VirtualProtect(floor, static_cast<SIZE_T>(top - floor), PAGE_READWRITE | PAGE_GUARD,
-                         &was);
           lowest_frame = nullptr;
+          // Where those pages are not committed yet (Windows), the system grows the stack itself,
+          // and a skipped page ends the process.
+          if (!VirtualProtect(floor, static_cast<SIZE_T>(top - floor), PAGE_READWRITE | PAGE_GUARD,
+                              &was)) {
+            std::printf("note: the stack grows by itself here\n");
+            function();
+            return;
+          }
           function();
           char* const deepest = PageOf(lowest_frame);
           int reached = 0;
