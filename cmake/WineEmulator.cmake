@@ -7,7 +7,8 @@
 # parallel without waiting on one another, and the session ends by itself VORR_WINE_LINGER
 # seconds after the last program. VORR_WINE_DEBUG sets WINEDEBUG, VORR_WINE_DLLOVERRIDES
 # WINEDLLOVERRIDES (by default winedbg is off, so a crash ends the program with Wine's one-line
-# report instead of a debugger session).
+# report instead of a debugger session). A toolchain names in VORR_WINE_PATH where the programs
+# find DLLs of its own (WINEPATH).
 
 # Emulator: Debian's /usr/bin/wine is a shell wrapper that execs
 # /usr/lib/wine/wine64 when wine32 is not installed (and nags on stderr about
@@ -40,6 +41,7 @@ if(EXISTS "${VORR_WINE_EXECUTABLE}" AND EXISTS "${VORR_WINESERVER_EXECUTABLE}")
       "WINEPREFIX=${VORR_WINE_PREFIX}"
       "VORR_WINE_LINGER=${VORR_WINE_LINGER}"
       "VORR_WINESERVER=${VORR_WINESERVER_EXECUTABLE}"
+      "WINEPATH=${VORR_WINE_PATH}"
       ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh
       ${VORR_WINE_EXECUTABLE})
 else()

@@ -6,82 +6,56 @@
 #
 # Debian packages: clang-14 lld-14 llvm-14 (clang-cl, lld-link, llvm-lib, llvm-rc, llvm-dlltool),
 # libwine-dev (the UCRT and Windows headers), wine64 wine (the run-time DLLs and running the tests).
-# Setting: VORR_MSVC_STL_DIR, a checkout of https://github.com/microsoft/STL (its stl/inc and
-# stl/src; the sources were tried at b29a16b86e87ed8885367b14f58b948e4257d6d4, the newest that
-# Clang 14 accepts), as a cache entry or in the environment.
+#
+# The toolchain compiles and links against a sysroot (VORR_MSVC_SYSROOT, a cache entry or the
+# environment) that holds what Visual C++ would bring and no Visual Studio or Windows SDK file:
+#   include/vcruntime/  the Visual C++ runtime headers the STL includes, and a few wrappers adding
+#                       what the UCRT's headers declare beyond Wine's (from cmake/msvc/include);
+#   include/wine/       Wine's headers that must be edited, edited (cmake/msvc/PatchWineHeaders.cmake);
+#   lib/                the Visual C++ runtime's static part for /MD and for /MDd (vorr_vcruntime,
+#                       vorr_vcruntimed: entry points, the module's atexit table, TLS, guarded
+#                       statics, the /GS cookie, __chkstk, type_info's vftable, operator new and
+#                       delete, the STL's separately compiled sources that Visual C++ links
+#                       statically), and the import libraries of the run-time DLLs, made from the
+#                       export tables of Wine's PE DLLs (ucrtbase, vcruntime140, msvcp140,
+#                       kernel32, ..., and their Debug names ucrtbased, vcruntime140d, msvcp140d);
+#   bin/                stand-ins for the Debug run-time DLLs, which Wine lacks, for running Debug
+#                       programs under Wine (never shipped);
+#   VORRMsvcSysroot.cmake  the Microsoft STL and Wine folders the sysroot was made with.
+# The sysroot is made by the project in cmake/msvc, a build of its own:
+#   cmake -S cmake/msvc -B build/msvc-sysroot -G Ninja -DVORR_MSVC_STL_DIR=<STL checkout> &&
+#   cmake --build build/msvc-sysroot           (the sysroot: build/msvc-sysroot/sysroot)
+# This project's own build trees make theirs and keep it up to date as part of their build (see
+# cmake/msvc/Sysroot.cmake), unless VORR_MSVC_SYSROOT names one.
+#
+# The run-time library follows CMake's CMAKE_MSVC_RUNTIME_LIBRARY (or a target's
+# MSVC_RUNTIME_LIBRARY): MultiThreadedDLL (/MD) or MultiThreadedDebugDLL (/MDd, with the Debug
+# run-time DLLs); by default, as with Visual C++, /MDd for the Debug configuration and /MD for the
+# others. The static run-time libraries (/MT, /MTd) are not there.
 #
 # Usage:
 #   cmake -S . -B build-msvc -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-clang-cl-msvc-x86_64.cmake \
-#     -DVORR_MSVC_STL_DIR=<STL checkout>
-#
-# No Visual Studio or Windows SDK file is used. What such a build needs of Microsoft's tools is
-# made in the build tree the first time it is configured (<build>/msvc-runtime, from cmake/msvc):
-#  - the Visual C++ runtime's static part: entry points, the module's atexit table, TLS, guarded
-#    statics, the /GS cookie, __chkstk, type_info's vftable, operator new and delete, and the STL's
-#    separately compiled sources that Visual C++ links statically;
-#  - the Visual C++ runtime headers the STL includes, and a few wrappers adding what the UCRT's
-#    headers declare beyond Wine's (cmake/msvc/include), ahead of Wine's headers, of which those
-#    that must be edited are copied, edited, into the build tree (cmake/msvc/PatchWineHeaders.cmake);
-#  - import libraries made from the export tables of Wine's PE DLLs (ucrtbase, vcruntime140,
-#    msvcp140, kernel32, ...), which are what the programs import at run time under Wine.
+#     -DVORR_MSVC_STL_DIR=<STL checkout>          (this project: it makes its sysroot)
+#   cmake -S <module> -B <build> -G Ninja -DCMAKE_TOOLCHAIN_FILE=<this file> -DVORR_MSVC_SYSROOT=<sysroot>
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
-set(_vorr_msvc_dir "${CMAKE_CURRENT_LIST_DIR}/msvc")
-
-# What is missing is said once, with how to get it. CMake goes on to the compilers after an error
-# here, so the compilers are named before the message for it to stay the only one.
-function(vorr_msvc_missing what how)
-  find_program(CMAKE_MAKE_PROGRAM NAMES ninja ninja-build make)
-  set(CMAKE_C_COMPILER "${VORR_CLANG_CL}" PARENT_SCOPE)
-  set(CMAKE_CXX_COMPILER "${VORR_CLANG_CL}" PARENT_SCOPE)
-  message(FATAL_ERROR "${what} was not found. ${how}")
-endfunction()
-
-find_program(VORR_CLANG_CL NAMES clang-cl-14 clang-cl DOC "clang-cl, the compiler of the Microsoft-ABI build")
-find_program(VORR_LLD_LINK NAMES lld-link-14 lld-link DOC "lld-link, the linker of the Microsoft-ABI build")
-find_program(VORR_LLVM_LIB NAMES llvm-lib-14 llvm-lib DOC "llvm-lib, the librarian of the Microsoft-ABI build")
-find_program(VORR_LLVM_RC NAMES llvm-rc-14 llvm-rc DOC "llvm-rc, the resource compiler of the Microsoft-ABI build")
-find_program(VORR_LLVM_MT NAMES llvm-mt-14 llvm-mt DOC "llvm-mt, the manifest tool of the Microsoft-ABI build")
-find_program(VORR_LLVM_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool DOC "llvm-dlltool, which makes import libraries")
-find_program(VORR_LLVM_READOBJ NAMES llvm-readobj-14 llvm-readobj DOC "llvm-readobj, which reads the DLLs' exports")
-set(VORR_WINE_INCLUDE_DIR "/usr/include/wine/wine" CACHE PATH
-  "Wine's UCRT (msvcrt/) and Windows (windows/) headers")
-set(VORR_WINE_DLL_DIR "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows" CACHE PATH
-  "Wine's 64-bit PE DLLs, whose export tables give the import libraries")
-if(NOT VORR_MSVC_STL_DIR AND DEFINED ENV{VORR_MSVC_STL_DIR})
-  set(VORR_MSVC_STL_DIR "$ENV{VORR_MSVC_STL_DIR}")
+set(VORR_MSVC_STAND_IN_DIR "${CMAKE_CURRENT_LIST_DIR}/msvc")
+if(NOT VORR_MSVC_SYSROOT AND DEFINED ENV{VORR_MSVC_SYSROOT})
+  set(VORR_MSVC_SYSROOT "$ENV{VORR_MSVC_SYSROOT}")
 endif()
-set(VORR_MSVC_STL_DIR "${VORR_MSVC_STL_DIR}" CACHE PATH
-  "A checkout of Microsoft's STL (https://github.com/microsoft/STL): its stl/inc and stl/src")
-
-if(NOT EXISTS "${VORR_CLANG_CL}")
-  vorr_msvc_missing("The compiler clang-cl (clang-cl-14)" "On Debian: apt-get install clang-14")
+set(VORR_MSVC_SYSROOT "${VORR_MSVC_SYSROOT}" CACHE PATH
+  "The sysroot of the Microsoft-ABI build (made by cmake/msvc): the Visual C++ runtime's headers and libraries")
+# The settings the sysroot was made with are the defaults of a build on it.
+if(EXISTS "${VORR_MSVC_SYSROOT}/VORRMsvcSysroot.cmake")
+  include("${VORR_MSVC_SYSROOT}/VORRMsvcSysroot.cmake")
 endif()
-foreach(_vorr_tool LLD_LINK LLVM_LIB LLVM_RC LLVM_MT LLVM_DLLTOOL LLVM_READOBJ)
-  if(NOT EXISTS "${VORR_${_vorr_tool}}")
-    string(TOLOWER "${_vorr_tool}" _vorr_name)
-    string(REPLACE "_" "-" _vorr_name "${_vorr_name}")
-    if(_vorr_tool STREQUAL "LLD_LINK")
-      set(_vorr_package lld-14)
-    else()
-      set(_vorr_package llvm-14)
-    endif()
-    vorr_msvc_missing("The tool ${_vorr_name} (${_vorr_name}-14)" "On Debian: apt-get install ${_vorr_package}")
-  endif()
-endforeach()
-if(NOT EXISTS "${VORR_WINE_INCLUDE_DIR}/msvcrt/corecrt.h" OR NOT EXISTS "${VORR_WINE_INCLUDE_DIR}/windows/windows.h")
-  vorr_msvc_missing("Wine's UCRT and Windows headers (${VORR_WINE_INCLUDE_DIR})"
-    "On Debian: apt-get install libwine-dev, or set VORR_WINE_INCLUDE_DIR")
-endif()
-if(NOT EXISTS "${VORR_WINE_DLL_DIR}/ucrtbase.dll")
-  vorr_msvc_missing("Wine's 64-bit DLLs (${VORR_WINE_DLL_DIR}/ucrtbase.dll)"
-    "On Debian: apt-get install wine64 wine, or set VORR_WINE_DLL_DIR")
-endif()
-if(NOT EXISTS "${VORR_MSVC_STL_DIR}/stl/inc/yvals_core.h")
-  vorr_msvc_missing("Microsoft's STL (the setting VORR_MSVC_STL_DIR: \"${VORR_MSVC_STL_DIR}\")"
-    "Set VORR_MSVC_STL_DIR (a cache entry or the environment) to a checkout of https://github.com/microsoft/STL")
+# The tools and folders, each said once with how to get it when missing.
+include("${VORR_MSVC_STAND_IN_DIR}/Tools.cmake")
+if(NOT VORR_MSVC_BOOTSTRAP AND NOT EXISTS "${VORR_MSVC_SYSROOT}/lib/vorr_vcruntime.lib")
+  vorr_msvc_missing("The sysroot of the Microsoft-ABI build (the setting VORR_MSVC_SYSROOT: \"${VORR_MSVC_SYSROOT}\")"
+    "Make one with the project in ${VORR_MSVC_STAND_IN_DIR} (cmake -S ${VORR_MSVC_STAND_IN_DIR} -B <dir> -G Ninja -DVORR_MSVC_STL_DIR=<STL checkout>, then cmake --build <dir>) and set VORR_MSVC_SYSROOT to <dir>/sysroot")
 endif()
 
 set(CMAKE_C_COMPILER "${VORR_CLANG_CL}")
@@ -92,18 +66,23 @@ set(CMAKE_LINKER "${VORR_LLD_LINK}")
 set(CMAKE_AR "${VORR_LLVM_LIB}")
 set(CMAKE_RC_COMPILER "${VORR_LLVM_RC}")
 set(CMAKE_MT "${VORR_LLVM_MT}")
-
-# The runtime stand-in of this build tree: made by the top-level project's first read of this
-# file, and handed to try_compile projects, which read the file again.
-if(NOT VORR_MSVC_RUNTIME_DIR)
-  set(VORR_MSVC_RUNTIME_DIR "${CMAKE_BINARY_DIR}/msvc-runtime")
-endif()
-set(VORR_MSVC_RUNTIME_DIR "${VORR_MSVC_RUNTIME_DIR}" CACHE PATH "The Visual C++ runtime stand-in of this build")
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VORR_MSVC_RUNTIME_DIR VORR_MSVC_STL_DIR
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VORR_MSVC_SYSROOT VORR_MSVC_STL_DIR
   VORR_WINE_INCLUDE_DIR VORR_WINE_DLL_DIR VORR_MSVC_BOOTSTRAP)
 
-include("${_vorr_msvc_dir}/SystemIncludes.cmake")
-vorr_msvc_system_includes("${VORR_MSVC_STL_DIR}" "${VORR_WINE_INCLUDE_DIR}" "${VORR_MSVC_RUNTIME_DIR}/include")
+include("${VORR_MSVC_STAND_IN_DIR}/SystemIncludes.cmake")
+if(VORR_MSVC_BOOTSTRAP)
+  # Making the sysroot itself: the runtime headers from the sources, nothing to link against yet.
+  vorr_msvc_system_includes("${VORR_MSVC_STAND_IN_DIR}/include" "${VORR_MSVC_STL_DIR}"
+    "${VORR_WINE_INCLUDE_DIR}" "${VORR_MSVC_SYSROOT}/include/wine")
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+else()
+  vorr_msvc_system_includes("${VORR_MSVC_SYSROOT}/include/vcruntime" "${VORR_MSVC_STL_DIR}"
+    "${VORR_WINE_INCLUDE_DIR}" "${VORR_MSVC_SYSROOT}/include/wine")
+  # Every program and DLL links the runtime's static part and the import libraries of the
+  # run-time library it is compiled for, and nothing by default; set after CMake's own defaults
+  # for the platform.
+  set(CMAKE_USER_MAKE_RULES_OVERRIDE "${VORR_MSVC_STAND_IN_DIR}/LinkRules.cmake")
+endif()
 set(_vorr_msvc_flags "-fms-compatibility-version=19.34 /Zc:__cplusplus /Zl /EHsc")
 foreach(_vorr_define IN LISTS VORR_MSVC_SYSTEM_DEFINES)
   string(APPEND _vorr_msvc_flags " -D${_vorr_define}")
@@ -119,7 +98,7 @@ set(CMAKE_RC_FLAGS_INIT "-DWINE_UNICODE_NATIVE")
 foreach(_vorr_dir IN LISTS VORR_MSVC_SYSTEM_INCLUDES)
   string(APPEND CMAKE_RC_FLAGS_INIT " /I \"${_vorr_dir}\"")
 endforeach()
-set(CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL)
+# CMAKE_MSVC_RUNTIME_LIBRARY and MSVC_RUNTIME_LIBRARY choose the run-time library.
 set(CMAKE_POLICY_DEFAULT_CMP0091 NEW)
 
 # Search headers/libraries/packages only for the target (the prefixes named in CMAKE_PREFIX_PATH,
@@ -131,16 +110,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-if(VORR_MSVC_BOOTSTRAP)
-  # Building the runtime stand-in itself: nothing to link against yet.
-  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-else()
-  if(NOT CMAKE_BINARY_DIR MATCHES "/CMakeFiles/")
-    include("${_vorr_msvc_dir}/BuildRuntime.cmake")
-  endif()
-  # Every program and DLL links the static runtime and the import libraries, and nothing by
-  # default; set after CMake's own defaults for the platform.
-  set(CMAKE_USER_MAKE_RULES_OVERRIDE "${_vorr_msvc_dir}/LinkRules.cmake")
-endif()
-
+# Debug programs find the sysroot's Debug run-time DLLs under Wine.
+set(VORR_WINE_PATH "${VORR_MSVC_SYSROOT}/bin")
 include(${CMAKE_CURRENT_LIST_DIR}/WineEmulator.cmake)

@@ -2,7 +2,7 @@
 # Installs the framework with its test kit from a configured build tree into a scratch prefix,
 # then builds and runs this module's tests against the installed tree alone, and checks that GDB
 # loads the framework's views from the installed library. A cross build's module is built with the
-# same toolchain (and, for Microsoft's ABI, the same STL) and its tests run under Wine.
+# same toolchain (and, for Microsoft's ABI, on the same sysroot) and its tests run under Wine.
 #   examples/module-test/run.sh <build dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -14,8 +14,8 @@ cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 cross=()
 if [ -n "$(cached CMAKE_TOOLCHAIN_FILE)" ]; then
   cross=(-DCMAKE_TOOLCHAIN_FILE="$(cached CMAKE_TOOLCHAIN_FILE)" -DVORR_WINE_PREFIX="$build/wineprefix")
-  if [ -n "$(cached VORR_MSVC_STL_DIR)" ]; then
-    cross+=(-DVORR_MSVC_STL_DIR="$(cached VORR_MSVC_STL_DIR)")
+  if [ -n "$(cached VORR_MSVC_SYSROOT)" ]; then
+    cross+=(-DVORR_MSVC_SYSROOT="$(cached VORR_MSVC_SYSROOT)" -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDLL)
   fi
 fi
 cmake -S "$here" -B "$build/module-test" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" "${cross[@]}"

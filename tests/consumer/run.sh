@@ -6,7 +6,7 @@
 #   tests/consumer/run.sh windows <build dir>   installed tree and build tree, cross-built with
 #                                               MinGW-w64 and run under Wine (the build's prefix)
 #   tests/consumer/run.sh windows-msvc <build dir>  the same for Microsoft's ABI, with clang-cl
-#                                               (the build's own Microsoft STL)
+#                                               (on the build's sysroot)
 set -euo pipefail
 platform=$1
 build=$(cd "$2" && pwd)
@@ -25,7 +25,8 @@ case $platform in
                    -DVORR_WINE_PREFIX="$build/wineprefix") ;;
   windows-msvc)
     consumer_args=(-DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchain-clang-cl-msvc-x86_64.cmake"
-                   -DVORR_MSVC_STL_DIR="$(cached VORR_MSVC_STL_DIR)" -DVORR_WINE_PREFIX="$build/wineprefix") ;;
+                   -DVORR_MSVC_SYSROOT="$(cached VORR_MSVC_SYSROOT)" -DVORR_WINE_PREFIX="$build/wineprefix"
+                   -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDLL) ;;
 esac
 
 # consume <name> <cmake arguments...>: configures, builds and runs the module's program.

@@ -3,6 +3,10 @@
 #pragma once
 #define _VCRUNTIME_H
 
+#if defined(_MT) && !defined(_DLL)
+#  error The static run-time library (/MT, /MTd) is not in this toolchain's sysroot: build with /MD or /MDd (CMAKE_MSVC_RUNTIME_LIBRARY MultiThreadedDLL or MultiThreadedDebugDLL)
+#endif
+
 #include <corecrt.h>
 #include <vadefs.h>
 
@@ -34,6 +38,10 @@
 #define _CRT_STRINGIZE(x) _CRT_STRINGIZE_(x)
 #define _CRT_WIDE_(s) L##s
 #define _CRT_WIDE(s) _CRT_WIDE_(s)
+// Visual C++ predefines it; the Debug STL reports with it.
+#ifndef __FILEW__
+#  define __FILEW__ _CRT_WIDE(__FILE__)
+#endif
 #define _CRT_CONCATENATE_(a, b) a##b
 #define _CRT_CONCATENATE(a, b) _CRT_CONCATENATE_(a, b)
 #define _CRT_APPEND(a, b) a##b
