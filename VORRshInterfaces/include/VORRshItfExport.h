@@ -5,6 +5,7 @@
 
 #include "internal/VORRshCxx17.h"
 #if VORRSH_CXX17
+#  include "internal/VORRshVariant.h"
 
 #  if defined(_WIN32)
 #    if defined(VORRSHITF_BUILDING)

@@ -53,7 +53,8 @@ function(_vorr_msvc_targets directory variable)
 endfunction()
 
 # Run when the project's folders have all been read: the sysroot's build step, and every target
-# after it, every program and DLL relinking when a library of the sysroot changes.
+# after it (the builds of other trees on the sysroot too), every program and DLL relinking when a
+# library of the sysroot changes.
 function(_vorr_msvc_sysroot_dependencies)
   file(GLOB libraries "${VORR_MSVC_SYSROOT}/lib/*.lib")
   if(VORR_MSVC_SYSROOT_BUILD)
@@ -69,7 +70,8 @@ function(_vorr_msvc_sysroot_dependencies)
     if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY)$")
       set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${libraries})
     endif()
-    if(VORR_MSVC_SYSROOT_BUILD AND type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+    if(VORR_MSVC_SYSROOT_BUILD AND NOT target STREQUAL "msvc_sysroot"
+       AND type MATCHES "^(EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY|STATIC_LIBRARY|OBJECT_LIBRARY|UTILITY)$")
       add_dependencies(${target} msvc_sysroot)
     endif()
   endforeach()

@@ -15,7 +15,7 @@ cross=()
 if [ -n "$(cached CMAKE_TOOLCHAIN_FILE)" ]; then
   cross=(-DCMAKE_TOOLCHAIN_FILE="$(cached CMAKE_TOOLCHAIN_FILE)" -DVORR_WINE_PREFIX="$build/wineprefix")
   if [ -n "$(cached VORR_MSVC_SYSROOT)" ]; then
-    cross+=(-DVORR_MSVC_SYSROOT="$(cached VORR_MSVC_SYSROOT)" -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDLL)
+    cross+=(-DVORR_MSVC_SYSROOT="$(cached VORR_MSVC_SYSROOT)")
   fi
 fi
 cmake -S "$here" -B "$build/module-test" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" "${cross[@]}"

@@ -25,8 +25,7 @@ case $platform in
                    -DVORR_WINE_PREFIX="$build/wineprefix") ;;
   windows-msvc)
     consumer_args=(-DCMAKE_TOOLCHAIN_FILE="$source/cmake/toolchain-clang-cl-msvc-x86_64.cmake"
-                   -DVORR_MSVC_SYSROOT="$(cached VORR_MSVC_SYSROOT)" -DVORR_WINE_PREFIX="$build/wineprefix"
-                   -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDLL) ;;
+                   -DVORR_MSVC_SYSROOT="$(cached VORR_MSVC_SYSROOT)" -DVORR_WINE_PREFIX="$build/wineprefix") ;;
 esac
 
 # consume <name> <cmake arguments...>: configures, builds and runs the module's program.
@@ -42,7 +41,60 @@ consume() {
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 consume installed -DCMAKE_PREFIX_PATH="$work/prefix"
-consume build-tree -DVORRshInterfaces_DIR="$build"
+# The build tree's package holds the variant of its own configuration.
+consume build-tree -DVORRshInterfaces_DIR="$build" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)"
+if [ "$platform" = windows-msvc ]; then
+  # Microsoft's run-time libraries: each configuration of the module links the framework's
+  # variant of its run-time library, and imports the run-time DLLs of that library and no other:
+  # <configuration>|<DLLs imported>|<DLLs not imported>, one case a line.
+  readobj=$(cached VORR_LLVM_READOBJ)
+  variants=(
+    "Debug|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll|VORRshItf.dll VORRuntime.dll ucrtbase.dll vcruntime140.dll msvcp140.dll"
+    "RelWithDebInfo|VORRshItf.dll VORRuntime.dll ucrtbase.dll|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll msvcp140d.dll"
+    "Release|VORRshItf.dll VORRuntime.dll ucrtbase.dll|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll msvcp140d.dll"
+  )
+  for entry in "${variants[@]}"; do
+    IFS='|' read -r config present absent <<<"$entry"
+    consume "variant-$config" -DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_BUILD_TYPE="$config"
+    imports=$("$readobj" --coff-imports "$work/variant-$config/MyShaderEditor.dll" \
+                "$work/variant-$config/MyShaderEditorCheck.exe" | sed -n 's/^ *Name: //p' | sort -u)
+    for dll in $present; do
+      grep -qixF "$dll" <<<"$imports" || { echo "$config: $dll is not imported: $imports" >&2; exit 1; }
+    done
+    for dll in $absent; do
+      if grep -qixF "$dll" <<<"$imports"; then
+        echo "$config: $dll is imported: $imports" >&2
+        exit 1
+      fi
+    done
+  done
+  # A module built with a run-time library or iterator debug level that no variant serves, or with
+  # another than its configuration's variant, does not link, with the one message that names the
+  # settings and the variant that serves them: <configure arguments>|<the module's settings>.
+  mismatches=(
+    "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDebugDLL|/MDd with _ITERATOR_DEBUG_LEVEL 2, which VORRshItfd.lib (the Debug variant) serves"
+    "-DCMAKE_BUILD_TYPE=Debug -DCMAKE_MSVC_RUNTIME_LIBRARY=MultiThreadedDLL|/MD with _ITERATOR_DEBUG_LEVEL 0, which VORRshItf.lib (the Release variant) serves"
+    "-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-D_ITERATOR_DEBUG_LEVEL=1|that no variant of VORRshItf serves: build with /MD and _ITERATOR_DEBUG_LEVEL 0 (VORRshItf.lib) or /MDd and 2 (VORRshItfd.lib)"
+  )
+  for entry in "${mismatches[@]}"; do
+    arguments=${entry%%|*}
+    expected=${entry#*|}
+    log=$work/mismatch.log
+    rm -rf "$work/mismatch"
+    # shellcheck disable=SC2086
+    cmake -S "$here" -B "$work/mismatch" -G Ninja "${consumer_args[@]}" -DCMAKE_PREFIX_PATH="$work/prefix" \
+      $arguments >"$log" 2>&1
+    if cmake --build "$work/mismatch" >>"$log" 2>&1 \
+       || [ "$(grep -c "error:" "$log")" -ne 1 ] \
+       || ! grep -qF "mismatch detected for 'VORRshItf variant (run-time library and _ITERATOR_DEBUG_LEVEL)'" "$log" \
+       || ! grep -F "has value" "$log" | grep -qF "$expected"; then
+      cat "$log"
+      echo "consumer: $arguments: not the one message naming \"$expected\"" >&2
+      exit 1
+    fi
+    echo "--- consumer: $arguments: $(grep -F "has value" "$log" | grep -F "$expected")"
+  done
+fi
 if [ "$platform" != linux ]; then
   exit 0
 fi

@@ -311,7 +311,7 @@ TEST_P(Insertion, PlacesTheElementAndShiftsTheRest) {
     else
       list.InsertAt(GetParam().Position, H(elements.back()));
     auto expected = AsHeld(initial);
-    expected.insert(expected.begin() + GetParam().Position - 1, elements.back());
+    expected.insert(expected.begin() + (GetParam().Position - 1), elements.back());
     EXPECT_EQ(Held(list), expected);
     for (int i = list.Size(); i < CapacityOf(list); ++i) EXPECT_FALSE(list.Storage()[i]);
   }

@@ -9,6 +9,10 @@
 #include <stdlib.h>
 #include <windows.h>
 
+// The UCRT's end of a process on an invalid parameter (ucrtbase.dll).
+extern "C" __declspec(dllimport) __declspec(noreturn) void __cdecl _invoke_watson(
+    const wchar_t*, const wchar_t*, const wchar_t*, unsigned int, uintptr_t);
+
 namespace {
 enum : int { ReportWarning, ReportError, ReportAssertion, ReportKinds };
 enum : int { ModeFile = 0x1, ModeDebugger = 0x2, ModeWindow = 0x4, ModeQuery = -1 };
@@ -148,6 +152,22 @@ long __cdecl _CrtSetBreakAlloc(long allocation) {
 
 int __cdecl _CrtCheckMemory(void) { return 1; }
 int __cdecl _CrtDumpMemoryLeaks(void) { return 0; }
+
+// The Debug UCRT's report of an invalid parameter, with what and where: the thread's handler, else
+// the process's, else the end of the process (_invoke_watson), as the release UCRT's
+// _invalid_parameter_noinfo does without the details.
+void __cdecl _invalid_parameter(const wchar_t* expression, const wchar_t* function,
+                                const wchar_t* file, unsigned int line, uintptr_t reserved) {
+  _invalid_parameter_handler handler = _get_thread_local_invalid_parameter_handler();
+  if (handler == nullptr) {
+    handler = _get_invalid_parameter_handler();
+  }
+  if (handler != nullptr) {
+    handler(expression, function, file, line, reserved);
+    return;
+  }
+  _invoke_watson(expression, function, file, line, reserved);
+}
 
 void* __cdecl _malloc_dbg(size_t size, int, const char*, int) { return malloc(size); }
 void* __cdecl _calloc_dbg(size_t count, size_t size, int, const char*, int) {

@@ -20,6 +20,16 @@ typedef void* _HFILE;
 #  define _CRTDBG_FILE_STDERR ((_HFILE)(intptr_t)-5)
 #  define _CRTDBG_REPORT_FILE ((_HFILE)(intptr_t)-6)
 #endif
+#ifndef _CRTDBG_ALLOC_MEM_DF
+#  define _CRTDBG_ALLOC_MEM_DF 0x01
+#  define _CRTDBG_DELAY_FREE_MEM_DF 0x02
+#  define _CRTDBG_CHECK_ALWAYS_DF 0x04
+#  define _CRTDBG_RESERVED_DF 0x08
+#  define _CRTDBG_CHECK_CRT_DF 0x10
+#  define _CRTDBG_LEAK_CHECK_DF 0x20
+#  define _CRTDBG_REPORT_FLAG -1
+#endif
+
 #ifndef _DEBUG
 #  ifndef _CrtSetReportFile
 #    define _CrtSetReportFile(type, file) ((_HFILE)0)
