@@ -29,13 +29,36 @@ lacks() {
 }
 
 if compgen -G "*.zip" >/dev/null; then
-  python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' *.zip >zip.txt
-  holds zip.txt "the zip" bin/VORRshItf.dll bin/VORRuntime.dll lib/libVORRshItf.dll.a \
-    lib/libVORRuntime.dll.a include/VORRshInterfaces/VORRshItfVersion.h \
-    include/VORRuntime/VORBaseUnknown.h lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake \
-    lib/cmake/VORRuntime/VORRuntimeConfig.cmake lib/pkgconfig/VORRshInterfaces.pc \
-    share/doc/VORRshInterfaces/LICENSE
+  python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' ./*.zip >zip.txt
   lacks zip.txt "the zip" VORStandIn.h
+  if ! compgen -G "*-win64-msvc.zip" >/dev/null; then
+    holds zip.txt "the zip" bin/VORRshItf.dll bin/VORRuntime.dll lib/libVORRshItf.dll.a \
+      lib/libVORRuntime.dll.a include/VORRshInterfaces/VORRshItfVersion.h \
+      include/VORRuntime/VORBaseUnknown.h lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake \
+      lib/cmake/VORRuntime/VORRuntimeConfig.cmake lib/pkgconfig/VORRshInterfaces.pc \
+      share/doc/VORRshInterfaces/LICENSE
+    exit 0
+  fi
+  # The Microsoft-ABI zip: both variants of both DLLs and of the kit, each DLL with its program
+  # database, which carries the debugger views.
+  holds zip.txt "the zip" bin/VORRshItf.dll bin/VORRshItfd.dll bin/VORRuntime.dll bin/VORRuntimed.dll \
+    bin/VORRshItf.pdb bin/VORRshItfd.pdb bin/VORRuntime.pdb bin/VORRuntimed.pdb \
+    lib/VORRshItf.lib lib/VORRshItfd.lib lib/VORRuntime.lib lib/VORRuntimed.lib \
+    lib/VORRshTesting.lib lib/VORRshTestingd.lib lib/gtest.lib lib/gtestd.lib lib/gmock.lib lib/gmockd.lib \
+    include/VORRshInterfaces/VORRshItfVersion.h lib/cmake/VORRshInterfaces/VORRshInterfacesConfig.cmake \
+    lib/cmake/VORRshInterfaces/VORRshInterfacesTargets-debug.cmake \
+    lib/cmake/VORRshInterfaces/VORRshInterfacesTargets-relwithdebinfo.cmake \
+    lib/cmake/VORRuntime/VORRuntimeTargets-debug.cmake share/doc/VORRshInterfaces/LICENSE
+  pdbutil=$(command -v llvm-pdbutil-14 llvm-pdbutil | head -n 1)
+  rm -rf pdb && mkdir pdb
+  python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' ./*.zip pdb
+  for pdb in VORRshItf:VORRshInterfaces VORRshItfd:VORRshInterfaces VORRuntime:VORRshStandIn \
+             VORRuntimed:VORRshStandIn; do
+    file=$(find pdb -path "*/bin/${pdb%%:*}.pdb")
+    # The linker keeps an embedded file as a named stream /src/files/<path, in lower case>.
+    "$pdbutil" dump --named-streams "$file" | grep -qiF "${pdb#*:}.natvis" \
+      || { echo "${pdb%%:*}.pdb does not carry ${pdb#*:}.natvis" >&2; exit 1; }
+  done
   exit 0
 fi
 

@@ -23,9 +23,16 @@ private:
   ULONG _Count = 1;
 };
 
+// Kept a call of its own, where a breakpoint stops.
+#if defined(_MSC_VER)
+#  define VORRSH_NOINLINE __declspec(noinline)
+#else
+#  define VORRSH_NOINLINE __attribute__((noinline))
+#endif
+
 /// Where the debugger stops; the values are in the caller's frame. Prints the objects'
 /// addresses, which the views must show.
-extern "C" __attribute__((noinline)) void DebugViewsReady(const void* iGloss, const void* iOwn) {
+extern "C" VORRSH_NOINLINE void DebugViewsReady(const void* iGloss, const void* iOwn) {
   std::printf("views ready: gloss %p, own %p\n", iGloss, iOwn);
   std::fflush(stdout);
 }

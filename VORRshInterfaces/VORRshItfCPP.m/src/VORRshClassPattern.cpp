@@ -1,9 +1,11 @@
 #include "VORRshClassPatternImpl.h"
 
+#include "internal/VORRshCompiler.h"
+
 #include <atomic>
 #include <new>
 
-#if defined(_MSC_VER) && !defined(__clang__)
+#if VORRSH_MSVC_CL
 #  include <intrin.h>
 #endif
 
@@ -15,7 +17,7 @@ namespace VORRshDetail {
 // set it never changes (racing first requests of a class known by name store the same pointer).
 
 VORMetaClass* StoreFirst(VORMetaClass*& ioSlot, VORMetaClass* iMade) noexcept {
-#if defined(_MSC_VER) && !defined(__clang__)
+#if VORRSH_MSVC_CL
   return static_cast<VORMetaClass*>(_InterlockedCompareExchangePointer(
       reinterpret_cast<void* volatile*>(&ioSlot), iMade, nullptr));
 #else
@@ -28,7 +30,7 @@ VORMetaClass* StoreFirst(VORMetaClass*& ioSlot, VORMetaClass* iMade) noexcept {
 }
 
 void StoreDescriptor(VORMetaClass*& ioSlot, VORMetaClass* iDescriptor) noexcept {
-#if defined(_MSC_VER) && !defined(__clang__)
+#if VORRSH_MSVC_CL
   // A release fence, then one write of the pointer: release under either /volatile: setting.
   std::atomic_thread_fence(std::memory_order_release);
   *static_cast<VORMetaClass* volatile*>(&ioSlot) = iDescriptor;

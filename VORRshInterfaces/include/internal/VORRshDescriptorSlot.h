@@ -5,10 +5,11 @@
 
 #include "VORRshItfExport.h"
 #include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCompiler.h"
 #include "internal/VORRshInlineExport.h"
 
-#if defined(_MSC_VER) && !defined(__clang__)
-#  include <atomic>
+#if VORRSH_MSVC_CL
+#  include <intrin.h>
 #endif
 
 namespace VORRshDetail {
@@ -17,13 +18,18 @@ VORRSH_BEGIN_LOCAL
 /// plain pointer, part of the binary contract) and is written only by the library's first
 /// requests, with a release store or a compare-and-swap.
 inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
-#if defined(_MSC_VER) && !defined(__clang__)
-  // One read of the pointer, then an acquire fence: acquire under either /volatile: setting a
-  // module may be compiled with (/volatile:iso is the default on ARM64, where a volatile read
-  // orders nothing).
-  VORMetaClass* const stored = *static_cast<VORMetaClass* const volatile*>(&iSlot);
-  std::atomic_thread_fence(std::memory_order_acquire);
-  return stored;
+#if VORRSH_MSVC_CL
+  // As the STL's std::atomic loads with acquire: one plain 64-bit read (the same under either
+  // /volatile: setting a module may be compiled with), then a barrier that keeps the reads after
+  // it below it (the compiler's alone on x64, whose loads are ordered; a fence on ARM64).
+  static_assert(sizeof(VORMetaClass*) == sizeof(__int64), "descriptor slots are 64-bit");
+  const __int64 stored = __iso_volatile_load64(reinterpret_cast<const volatile __int64*>(&iSlot));
+#  if defined(_M_ARM64)
+  __dmb(0xB);  // inner shareable, as the STL's _Memory_barrier
+#  else
+  _ReadWriteBarrier();
+#  endif
+  return reinterpret_cast<VORMetaClass*>(stored);
 #else
   return __atomic_load_n(&iSlot, __ATOMIC_ACQUIRE);
 #endif

@@ -21,15 +21,18 @@
 #    define VORRSH_ITERATOR_DEBUG_LEVEL 0
 #  endif
 #  if defined(_DLL) && defined(_DEBUG) && VORRSH_ITERATOR_DEBUG_LEVEL == 2
-#    define VORRSH_VARIANT "/MDd with _ITERATOR_DEBUG_LEVEL 2, which VORRshItfd.lib (the Debug variant) serves"
+#    define VORRSH_VARIANT \
+      "/MDd with _ITERATOR_DEBUG_LEVEL 2, which VORRshItfd.lib (the Debug variant) serves"
 #  elif defined(_DLL) && !defined(_DEBUG) && VORRSH_ITERATOR_DEBUG_LEVEL == 0
-#    define VORRSH_VARIANT "/MD with _ITERATOR_DEBUG_LEVEL 0, which VORRshItf.lib (the Release variant) serves"
+#    define VORRSH_VARIANT \
+      "/MD with _ITERATOR_DEBUG_LEVEL 0, which VORRshItf.lib (the Release variant) serves"
 #  else
-#    define VORRSH_VARIANT                                                                      \
+#    define VORRSH_VARIANT                                                                       \
       "a run-time library and _ITERATOR_DEBUG_LEVEL that no variant of VORRshItf serves: build " \
       "with /MD and _ITERATOR_DEBUG_LEVEL 0 (VORRshItf.lib) or /MDd and 2 (VORRshItfd.lib)"
 #  endif
-#  pragma detect_mismatch("VORRshItf variant (run-time library and _ITERATOR_DEBUG_LEVEL)", VORRSH_VARIANT)
+#  pragma detect_mismatch("VORRshItf variant (run-time library and _ITERATOR_DEBUG_LEVEL)", \
+                          VORRSH_VARIANT)
 // The import library's record comes with the object that defines this name.
 #  if !defined(VORRSHITF_BUILDING)
 #    pragma comment(linker, "/include:VORRshItfVariant")

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#if defined(_MSC_VER) && !defined(__clang__)
+#if defined(_MSC_VER)
 #  include <intrin.h>
 #endif
 
@@ -22,10 +22,11 @@ constexpr GUID kIIDUnknown = {
     0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 // The reference count is a plain ULONG of the root's layout; it changes only through these two
-// atomic steps (the compilers' built-ins, which need nothing of the standard library). Taking a
-// reference orders nothing; giving one back publishes this thread's writes to whoever frees.
+// atomic steps (the compilers' built-ins, which need nothing of the standard library: Microsoft's
+// interlocked intrinsics with cl and clang-cl, GCC's elsewhere). Taking a reference orders
+// nothing; giving one back publishes this thread's writes to whoever frees.
 ULONG IncrementCount(ULONG& iCount) {
-#if defined(_MSC_VER) && !defined(__clang__)
+#if defined(_MSC_VER)
   static_assert(sizeof(ULONG) == sizeof(long));
   return static_cast<ULONG>(_InterlockedIncrement(reinterpret_cast<volatile long*>(&iCount)));
 #else
@@ -34,7 +35,7 @@ ULONG IncrementCount(ULONG& iCount) {
 }
 
 ULONG DecrementCount(ULONG& iCount) {
-#if defined(_MSC_VER) && !defined(__clang__)
+#if defined(_MSC_VER)
   static_assert(sizeof(ULONG) == sizeof(long));
   return static_cast<ULONG>(_InterlockedDecrement(reinterpret_cast<volatile long*>(&iCount)));
 #else
