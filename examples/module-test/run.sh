@@ -22,6 +22,20 @@ cmake -S "$here" -B "$build/module-test" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" 
 cmake --build "$build/module-test"
 ctest --test-dir "$build/module-test" --output-on-failure
 
+# Microsoft's ABI: the module's tests, of the Debug configuration, link the Debug kit and
+# framework and import the Debug run-time DLLs.
+if [ -n "$(cached VORR_MSVC_SYSROOT)" ]; then
+  imports=$("$(cached VORR_LLVM_READOBJ)" --coff-imports "$build/module-test/TextureEditorTest.exe" \
+              | sed -n 's/^ *Name: //p')
+  for dll in VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll msvcp140d.dll; do
+    grep -qixF "$dll" <<<"$imports" || {
+      echo "module-test: TextureEditorTest.exe does not import $dll: $imports" >&2
+      exit 1
+    }
+  done
+  echo "module-test: the Debug tests import $(tr '\n' ' ' <<<"$imports")"
+fi
+
 if [ ${#cross[@]} -eq 0 ] && command -v gdb >/dev/null; then
   library_dir=$(dirname "$(find "$prefix" -name 'libVORRshItf.so*' -type f | head -n 1)")
   views=$(gdb -nx -batch -iex "set auto-load safe-path $library_dir" -ex "break main" -ex run \

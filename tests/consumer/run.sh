@@ -49,9 +49,9 @@ if [ "$platform" = windows-msvc ]; then
   # <configuration>|<DLLs imported>|<DLLs not imported>, one case a line.
   readobj=$(cached VORR_LLVM_READOBJ)
   variants=(
-    "Debug|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll|VORRshItf.dll VORRuntime.dll ucrtbase.dll vcruntime140.dll msvcp140.dll"
-    "RelWithDebInfo|VORRshItf.dll VORRuntime.dll ucrtbase.dll|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll msvcp140d.dll"
-    "Release|VORRshItf.dll VORRuntime.dll ucrtbase.dll|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll msvcp140d.dll"
+    "Debug|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll|VORRshItf.dll VORRuntime.dll ucrtbase.dll vcruntime140.dll msvcp140.dll"
+    "RelWithDebInfo|VORRshItf.dll VORRuntime.dll ucrtbase.dll vcruntime140.dll|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll msvcp140d.dll"
+    "Release|VORRshItf.dll VORRuntime.dll ucrtbase.dll vcruntime140.dll|VORRshItfd.dll VORRuntimed.dll ucrtbased.dll vcruntime140d.dll msvcp140d.dll"
   )
   for entry in "${variants[@]}"; do
     IFS='|' read -r config present absent <<<"$entry"

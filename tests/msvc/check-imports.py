@@ -23,7 +23,12 @@ a name in namespace std or a C function the STL's sources export, that none is o
 run-time's, and that none belongs to the STL's satellite DLL msvcp140_atomic_wait.dll.
 
     check-imports.py --readobj llvm-readobj --nm llvm-nm --mingw-lib <dir> --stl <STL checkout>
+                     [--debug-exports <sysroot's debug/<dll>d.exports>...]
                      --require VORRshItf.dll [--require ...] <build tree>...
+
+A Debug binary (/MDd) imports the Debug run-time DLLs, ucrtbased, vcruntime140d and msvcp140d, of
+which no table exists: its imports are held to the release DLLs' tables and the Debug-only names
+the sysroot's stand-ins export (cmake/msvc/debug).
 """
 
 import argparse
@@ -39,7 +44,12 @@ CXX_RUNTIME_DLL = "vcruntime140.dll"
 C_RUNTIME_DLL = "ucrtbase.dll"
 # The API sets whose functions only the run-time's own DLLs are to import.
 PRIVATE_API_SET = "api-ms-win-crt-private-l1-1-0"
-SKIPPED_FOLDERS = {"CMakeFiles", "msvc-runtime", "wineprefix"}
+# The sysroot stands in for Visual C++'s files, its Debug run-time DLLs among them: not shipped.
+SKIPPED_FOLDERS = {"CMakeFiles", "msvc-sysroot", "wineprefix"}
+# The Debug run-time DLLs (/MDd) export what their release DLLs do, and the Debug-only names of the
+# sysroot's lists (--debug-exports): a Debug binary's imports are checked against those.
+DEBUG_DLLS = {"ucrtbased.dll": C_RUNTIME_DLL, "vcruntime140d.dll": CXX_RUNTIME_DLL,
+              "msvcp140d.dll": STL_DLL}
 # The Windows version that brought kernel32's functions newer than Windows XP, for the note of
 # which Windows a shipped DLL needs (functions not named here are XP's or older).
 KERNEL32_SINCE = {
@@ -141,8 +151,24 @@ def is_stl_name(name, stl_functions):
     return "@std@@" in name or name in stl_functions
 
 
-def check(dll, name, reference, stl_functions, satellite):
+def debug_exports(files):
+    """{Debug DLL: names it exports beyond its release DLL} from the sysroot's lists, whose lines
+    are <name> or <name>=<function>, # for comments."""
+    names = {}
+    for path in files:
+        dll = os.path.basename(path)[:-len(".exports")].lower() + ".dll"
+        with open(path, encoding="utf-8") as f:
+            names[dll] = {line.split("=")[0].strip() for line in f
+                          if line.strip() and not line.startswith("#")}
+    return names
+
+
+def check(dll, name, reference, stl_functions, satellite, debug_only):
     """What is wrong with importing name from dll, or None."""
+    if dll in DEBUG_DLLS:
+        if name in debug_only.get(dll, set()):
+            return None
+        dll = DEBUG_DLLS[dll]
     vcruntime = reference.exports(CXX_RUNTIME_DLL)
     if dll == STL_DLL:
         if name in satellite:
@@ -180,6 +206,8 @@ def main():
     parser.add_argument("--stl", required=True)
     parser.add_argument("--require", action="append", default=[],
                         help="a binary that must be among those found")
+    parser.add_argument("--debug-exports", action="append", default=[],
+                        help="a list of what a Debug run-time DLL exports beyond its release one")
     parser.add_argument("trees", nargs="+")
     arguments = parser.parse_args()
 
@@ -188,6 +216,7 @@ def main():
         if not reference.exports(dll):
             sys.exit(f"check-imports: no table of {dll}'s exports in {arguments.mingw_lib}")
     stl_functions, satellite = stl_exports(arguments.stl)
+    debug_only = debug_exports(arguments.debug_exports)
 
     found = binaries(arguments.trees)
     built = {os.path.basename(b).lower() for b in found}
@@ -213,7 +242,7 @@ def main():
             dlls.add(dll)
             for name in names:
                 count += 1
-                fault = check(dll, name, reference, stl_functions, satellite)
+                fault = check(dll, name, reference, stl_functions, satellite, debug_only)
                 if fault:
                     faults.append(f"{os.path.relpath(binary)}: {name} from {dll}: {fault}")
 
