@@ -679,7 +679,8 @@ TEST_F(HandleList, IntersectionOfLongListsKeepsTheSameMeaning) {
 // Shapes of the two lists: which one is shorter decides which is indexed and which streamed, and
 // neither may change the result. The first list holds repeats, empty elements and an element
 // without identity; the second holds some of the same objects through their other interface
-// pointer as well.
+// pointer as well, and in some shapes an empty element or one without identity, which match the
+// first list's empty elements.
 struct IntersectionShape {
   int First;
   int Second;
@@ -714,6 +715,7 @@ TEST_P(IntersectionShapes, GiveTheWalksResultAndAskEachElementOnce) {
       second.Append(H(P(object)));
   }
   if (shape.Second % 4 == 2) second.Append(H());
+  if (shape.Second % 4 == 3) second.Append(H(anonymous));
   const auto extra = Make(shape.ResultBefore);
   for (VORIRshParameter* element : extra) result.Append(H(element));
 
@@ -745,7 +747,8 @@ TEST_P(IntersectionShapes, GiveTheWalksResultAndAskEachElementOnce) {
 }
 INSTANTIATE_TEST_SUITE_P(FirstShorterLongerOrEqual, IntersectionShapes,
                          testing::Values(IntersectionShape{1, 30, 0}, IntersectionShape{3, 50, 1},
-                                         IntersectionShape{10, 200, 3}, IntersectionShape{30, 1, 0},
+                                         IntersectionShape{10, 200, 3}, IntersectionShape{10, 30, 0},
+                                         IntersectionShape{12, 31, 2}, IntersectionShape{30, 1, 0},
                                          IntersectionShape{50, 3, 2}, IntersectionShape{200, 10, 0},
                                          IntersectionShape{40, 40, 1}, IntersectionShape{17, 18, 0},
                                          IntersectionShape{18, 17, 4}));

@@ -168,41 +168,52 @@ private:
 };
 
 // The set of identities of one list, for intersections in expected linear time: open
-// addressing with linear probing, at most half full, the empty bucket being null; the null
-// identity is remembered apart.
+// addressing with linear probing, the empty bucket being null; the null identity has a place of
+// its own after the buckets. Each place carries a mark, set when the other list holds the
+// identity too. At most a quarter full: most identities looked up are absent where one list is
+// much shorter than the other, and their lookup then mostly ends at the first bucket, a branch
+// the processor predicts; at half full, a mispredicted branch for every third one or so cost
+// more than the set's larger block.
 class IdentitySet {
 public:
   explicit IdentitySet(int iCount)
       : _Mask(BucketCount(iCount) - 1),
-        _Block(ListMemoryUse::MatchTable, kBucketBytes * (_Mask + 1)) {
-    std::memset(_Block.As<unsigned char>(), 0, kBucketBytes * (_Mask + 1));
+        _Block(ListMemoryUse::MatchTable, (kBucketBytes + 1) * (_Mask + 2)),
+        _Buckets(_Block.As<IUnknown*>()),
+        _Marks(_Block.As<unsigned char>() + kBucketBytes * (_Mask + 2)) {
+    std::memset(_Buckets, 0, (kBucketBytes + 1) * (_Mask + 2));
   }
   void Insert(IUnknown* iIdentity) noexcept {
     if (!iIdentity) {
       _HoldsNull = true;
       return;
     }
-    auto** buckets = _Block.As<IUnknown*>();
     for (std::size_t i = Hash(iIdentity) & _Mask;; i = (i + 1) & _Mask) {
-      if (buckets[i] == iIdentity) return;
-      if (!buckets[i]) {
-        buckets[i] = iIdentity;
+      if (_Buckets[i] == iIdentity) return;
+      if (!_Buckets[i]) {
+        _Buckets[i] = iIdentity;
         return;
       }
     }
   }
-  bool Contains(IUnknown* iIdentity) const noexcept {
-    if (!iIdentity) return _HoldsNull;
-    IUnknown* const* buckets = _Block.As<IUnknown*>();
-    for (std::size_t i = Hash(iIdentity) & _Mask; buckets[i]; i = (i + 1) & _Mask)
-      if (buckets[i] == iIdentity) return true;
-    return false;
+  bool Contains(IUnknown* iIdentity) const noexcept { return Find(iIdentity) != kAbsent; }
+  /// Marks the identity's place, when the set holds the identity.
+  void Mark(IUnknown* iIdentity) noexcept {
+    const std::size_t place = Find(iIdentity);
+    if (place != kAbsent) _Marks[place] = 1;
+  }
+  /// True when the identity's place was marked.
+  bool Marked(IUnknown* iIdentity) const noexcept {
+    const std::size_t place = Find(iIdentity);
+    return place != kAbsent && _Marks[place] != 0;
   }
 
 private:
+  static constexpr std::size_t kAbsent = SIZE_MAX;
+
   static std::size_t BucketCount(int iCount) {
     std::size_t buckets = 8;
-    while (buckets < 2 * static_cast<std::size_t>(iCount)) buckets *= 2;
+    while (buckets < 4 * static_cast<std::size_t>(iCount)) buckets *= 2;
     return buckets;
   }
   static std::size_t Hash(const void* iPointer) noexcept {
@@ -212,9 +223,19 @@ private:
     value ^= value >> 33;
     return static_cast<std::size_t>(value);
   }
+  // The identity's place (its bucket, or the one after the buckets for null), or kAbsent.
+  std::size_t Find(IUnknown* iIdentity) const noexcept {
+    if (!iIdentity) return _HoldsNull ? _Mask + 1 : kAbsent;
+    for (std::size_t i = Hash(iIdentity) & _Mask; _Buckets[i]; i = (i + 1) & _Mask)
+      if (_Buckets[i] == iIdentity) return i;
+    return kAbsent;
+  }
 
   std::size_t _Mask;
+  // The buckets and the null identity's place, then one mark per place.
   ScratchBlock _Block;
+  IUnknown** _Buckets;
+  unsigned char* _Marks;
   bool _HoldsNull = false;
 };
 
@@ -503,29 +524,61 @@ void Sort(SlotList& ioList, int (*iCompare)(const void*, const void*)) {
     std::qsort(ioList.Storage, static_cast<std::size_t>(ioList.Size), kSlotBytes, iCompare);
 }
 
+namespace {
+
+// How far ahead the identity walks ask for objects: twice as far as the other loops. An
+// element's two calls into its object's module take less time than a scattered object takes to
+// arrive from memory, the more so when other processes share the cache.
+constexpr int kIdentityPrefetchDistance = 2 * kPrefetchDistance;
+
+// Calls `iVisit(i, identity)` for each slot i of `iList` in order, each element asked for its
+// identity once.
+template <class Visit>
+void ForEachIdentity(const SlotList& iList, Visit iVisit) {
+  const Slot* const slots = iList.Storage;
+  const int size = iList.Size;
+  for (int i = 0; i < size; ++i) {
+    PrefetchObject(slots, i + kIdentityPrefetchDistance, size);
+    iVisit(i, IdentityOf(slots[i]));
+  }
+}
+
+}  // namespace
+
 void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioResult) {
   // Two distinct lists never share storage, the inline slot included.
   if (iFirst.Storage == iSecond.Storage) return Append(ioResult, iFirst);
   if (iFirst.Size == 0 || iSecond.Size == 0) return;
 
-  // Every element of both lists is asked for its identity once: the second list's go into a
-  // set, then each of the first list's is looked up there. Which positions of the first list
-  // match is settled before the result grows (it may be either list); they are then appended
-  // from the last to the first.
-  IdentitySet second(iSecond.Size);
-  for (int i = 0; i < iSecond.Size; ++i) {
-    PrefetchObject(iSecond.Storage, i + kPrefetchDistance, iSecond.Size);
-    second.Insert(IdentityOf(iSecond.Storage[i]));
-  }
+  // Every element of both lists is asked for its identity once. The shorter list's identities
+  // go into a set and the longer list's are looked up there as they come. Looked up, a position
+  // of the first list matches when the set holds its identity; in the set, when the second list
+  // marked its identity's place, read with the identities kept. Which positions match is
+  // settled before the result grows (it may be either list); they are then appended from the
+  // last to the first.
   const int firstSize = iFirst.Size;
-  ScratchBlock matchBlock(ListMemoryUse::Scratch, static_cast<std::size_t>(firstSize));
+  const auto firstCount = static_cast<std::size_t>(firstSize);
+  ScratchBlock matchBlock(ListMemoryUse::Scratch, firstCount);
   auto* matches = matchBlock.As<unsigned char>();
-  int count = 0;
-  for (int i = 0; i < firstSize; ++i) {
-    PrefetchObject(iFirst.Storage, i + kPrefetchDistance, firstSize);
-    matches[i] = second.Contains(IdentityOf(iFirst.Storage[i])) ? 1 : 0;
-    count += matches[i];
+  if (firstSize < iSecond.Size) {
+    ScratchBlock identityBlock(ListMemoryUse::Scratch, kBucketBytes * firstCount);
+    auto** identities = identityBlock.As<IUnknown*>();
+    IdentitySet set(firstSize);
+    ForEachIdentity(iFirst, [&](int i, IUnknown* iIdentity) {
+      identities[i] = iIdentity;
+      set.Insert(iIdentity);
+    });
+    ForEachIdentity(iSecond, [&](int, IUnknown* iIdentity) { set.Mark(iIdentity); });
+    for (int i = 0; i < firstSize; ++i) matches[i] = set.Marked(identities[i]) ? 1 : 0;
+  } else {
+    IdentitySet set(iSecond.Size);
+    ForEachIdentity(iSecond, [&](int, IUnknown* iIdentity) { set.Insert(iIdentity); });
+    ForEachIdentity(iFirst, [&](int i, IUnknown* iIdentity) {
+      matches[i] = set.Contains(iIdentity) ? 1 : 0;
+    });
   }
+  int count = 0;
+  for (int i = 0; i < firstSize; ++i) count += matches[i];
   if (count == 0) return;
   ReserveByDoubling(ioResult, count);
   // Read the first list after the growth: it may be the result, whose slots just moved.
