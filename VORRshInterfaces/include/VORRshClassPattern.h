@@ -273,8 +273,13 @@ VORRSH_END_LOCAL
                                                                                                 \
   private:                                                                                      \
     /* Holds iObject's implementation of the interface, or nothing: the runtime's cast by the   \
-       identifier. Inline, and exported by the library too. */                                  \
-    VORRSH_INLINE_EXPORT void __CastTo(IUnknown* iObject) { CastTo(iObject, IID_##Itf); }       \
+       identifier, or into an empty handle the object's query alone where the runtime promises  \
+       that its cast is that. Inline, and exported by the library too. */                       \
+    VORRSH_INLINE_EXPORT void __CastTo(IUnknown* iObject) {                                     \
+      if (VORRshRuntime::kCastIntoEmptyHandleIsQuery && !VORRshDetail::HeldPointer(*this))      \
+        return VORRshDetail::QueryIntoEmptyHandle(*this, iObject, IID_##Itf);                   \
+      CastTo(iObject, IID_##Itf);                                                               \
+    }                                                                                           \
   };                                                                                            \
   /** \cond VORRSH_HANDLE_LOOKUP */                                                             \
   /* The handle class of Itf, for VORRshHandleOf (by argument-dependent lookup; not called). */ \

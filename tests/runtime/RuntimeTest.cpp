@@ -5,6 +5,7 @@
 #include "VORNotification.h"
 #include "VORStandIn.h"
 #include "VORString.h"
+#include "internal/VORRshHandleLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -250,7 +251,9 @@ TEST(BaseUnknown, AnswersItsIdentityIUnknownAndIDispatchWithItself) {
 
 // The runtime's cast: the handle ends holding what the object's query answered (one reference),
 // or nothing when the query fails, whatever the failing query wrote; what the handle held
-// before is given back once.
+// before is given back once. Into an empty handle the stand-in promises that its cast is the
+// query alone (kCastIntoEmptyHandleIsQuery), and the framework's handles then make the query
+// themselves (VORRshDetail::QueryIntoEmptyHandle): every case into an empty handle runs on both.
 class CastingHandle : public VORBaseUnknown_var {
 public:
   using VORBaseUnknown_var::CastTo;
@@ -272,6 +275,15 @@ private:
   VORBaseUnknown* _Answer;
 };
 
+enum class CastPath { Runtime, QueryIntoEmpty };
+
+void Cast(CastPath iPath, CastingHandle& ioHandle, IUnknown* iObject) {
+  if (iPath == CastPath::Runtime)
+    ioHandle.CastTo(iObject, CLSID_VORBaseUnknown);
+  else
+    VORRshDetail::QueryIntoEmptyHandle(ioHandle, iObject, CLSID_VORBaseUnknown);
+}
+
 TEST(BaseUnknownHandle, CastHoldsTheAnswerOrNothingAndGivesBackTheFormer) {
   bool destroyed = false;
   auto* const answer = new Tracked(&destroyed);
@@ -281,26 +293,32 @@ TEST(BaseUnknownHandle, CastHoldsTheAnswerOrNothingAndGivesBackTheFormer) {
     HRESULT Result;
     bool Holds;
   };
-  for (const Case& c : {Case{"Answers", S_OK, true}, Case{"Refuses", E_NOINTERFACE, false}}) {
-    for (const bool writes : {true, false}) {
-      for (const bool holding : {false, true}) {
-        SCOPED_TRACE(std::string(c.Name) + (writes ? " writing" : "") +
-                     (holding ? " into a held" : ""));
-        ScriptedQuery object(c.Result, writes || c.Holds ? answer : nullptr);
-        {
-          CastingHandle handle(holding ? former : nullptr);  // one reference on the former
-          handle.CastTo(&object, CLSID_VORBaseUnknown);
-          EXPECT_EQ(!handle, !c.Holds);
-          EXPECT_EQ(handle != answer, c.Holds ? 0 : 1);
-          EXPECT_EQ(answer->AddRef(), c.Holds ? 3u : 2u);  // the creator's, the handle's, this
+  for (const CastPath path : {CastPath::Runtime, CastPath::QueryIntoEmpty}) {
+    for (const Case& c : {Case{"Answers", S_OK, true}, Case{"Refuses", E_NOINTERFACE, false}}) {
+      for (const bool writes : {true, false}) {
+        for (const bool holding : {false, true}) {
+          if (holding && path == CastPath::QueryIntoEmpty) continue;  // only into empty handles
+          SCOPED_TRACE(std::string(path == CastPath::Runtime ? "runtime: " : "query: ") + c.Name +
+                       (writes ? " writing" : "") + (holding ? " into a held" : ""));
+          ScriptedQuery object(c.Result, writes || c.Holds ? answer : nullptr);
+          {
+            CastingHandle handle(holding ? former : nullptr);  // one reference on the former
+            Cast(path, handle, &object);
+            EXPECT_EQ(!handle, !c.Holds);
+            EXPECT_EQ(handle != answer, c.Holds ? 0 : 1);
+            EXPECT_EQ(answer->AddRef(), c.Holds ? 3u : 2u);  // the creator's, the handle's, this
+            answer->Release();
+            EXPECT_EQ(former->AddRef(), 2u);  // the creator's and this one: the handle's went
+            former->Release();
+          }
+          EXPECT_EQ(answer->AddRef(), 2u);
           answer->Release();
-          EXPECT_EQ(former->AddRef(), 2u);  // the creator's and this one: the handle's went
-          former->Release();
         }
-        EXPECT_EQ(answer->AddRef(), 2u);
-        answer->Release();
       }
     }
+    CastingHandle empty;
+    Cast(path, empty, nullptr);
+    EXPECT_TRUE(!empty);
   }
   {
     CastingHandle handle(former);

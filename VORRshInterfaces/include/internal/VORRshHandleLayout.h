@@ -43,7 +43,30 @@ inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) 
 
 /// An empty runtime handle: built from a null root pointer, which takes no reference.
 inline constexpr VORBaseUnknown* kEmpty = nullptr;
+
+/// The cast into the empty handle `ioHandle` that a runtime promising it is the object's query
+/// alone (VORRshRuntime::kCastIntoEmptyHandleIsQuery) makes: the handle holds what `iObject`'s
+/// QueryInterface for `iIID` answered, with the reference the query gave, or nothing when
+/// `iObject` is null or the query fails, whatever a failing query wrote.
+inline void QueryIntoEmptyHandle(VORBaseUnknown_var& ioHandle, IUnknown* iObject,
+                                 const GUID& iIID) noexcept {
+  void* answer = nullptr;
+  if (iObject && iObject->QueryInterface(iIID, &answer) >= 0)
+    SetHeldPointer(ioHandle, static_cast<VORBaseUnknown*>(answer));
+}
 VORRSH_END_LOCAL
 }  // namespace VORRshDetail
+
+namespace VORRshRuntime {
+/// What the framework assumes of a runtime whose binding says nothing of a promise the binding
+/// may make. The framework reads these names qualified (VORRshRuntime::kName), which finds the
+/// binding's own definition in VORRshRuntime first, and these only where there is none.
+namespace BindingDefaults {
+/// The runtime's cast into an empty handle may do more than the object's query: the handles
+/// cast through the runtime's CastTo.
+inline constexpr bool kCastIntoEmptyHandleIsQuery = false;
+}  // namespace BindingDefaults
+using namespace BindingDefaults;
+}  // namespace VORRshRuntime
 
 #endif

@@ -32,7 +32,12 @@
 ///   `int (*)(const void*, const void*)`;
 /// - identifier equality (IsEqualId): the sixteen bytes compared;
 /// - the references a new object of the root class holds for its creator
-///   (kReferencesOfNewObject): 1.
+///   (kReferencesOfNewObject): 1;
+/// - optionally, whether the runtime's cast into an empty handle (`VORBaseUnknown_var::CastTo`
+///   on a handle holding nothing) is the object's query alone, its answer kept on success and
+///   nothing kept on failure (kCastIntoEmptyHandleIsQuery): yes, so the handles make that query
+///   themselves, inline, and call the runtime's cast only for a handle that holds an object. A
+///   binding that leaves it out says no.
 ///
 /// The test kit, the suites and the example modules need a few operations more, which the
 /// contract lacks; they are in a header of their own, VORRshKitBinding.h, which no public header
@@ -93,6 +98,10 @@ using RawCompare = int (*)(const void*, const void*);
 /// The references a new object of the root class holds for its creator, which VORRshMake's handle
 /// adopts: 1 (the root's count starts at one).
 inline constexpr unsigned kReferencesOfNewObject = 1;
+
+/// The stand-in's cast into an empty handle is the object's query and nothing else: the
+/// handles make that query themselves (see the list above).
+inline constexpr bool kCastIntoEmptyHandleIsQuery = true;
 
 /// True when two identifiers are equal.
 inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {

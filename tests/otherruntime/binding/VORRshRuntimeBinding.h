@@ -50,6 +50,9 @@ using RawCompare = VORRawCollPV::OrderFn;
 /// adopts: 1 (the root's count starts at one).
 inline constexpr unsigned kReferencesOfNewObject = 1;
 
+// kCastIntoEmptyHandleIsQuery is left out, so the handles take this library's cast, which
+// converts the query's answer to the root class itself, into an empty handle as into any other.
+
 /// True when two identifiers are equal.
 inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
   return VOROMSameId(iLeft, iRight);
