@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -176,6 +177,8 @@ std::vector<VORMetaClass*> RaceFirstRequest(Request iRequest, std::atomic<int>& 
 // the scheduler happens to interleave the threads there.
 std::atomic<int> gArrivedBeforeStore{0};
 std::atomic<int> gMade{0};
+// The descriptors made, in the order they were made (at most one per racing request).
+std::array<std::atomic<VORMetaClass*>, kRacingThreads> gMadeDescriptors{};
 
 struct MeetBeforeStore : VORRshDetail::RuntimeDescriptorCalls {
   static VORMetaClass* Make(const GUID& iIID, const char* iName) {
@@ -183,7 +186,7 @@ struct MeetBeforeStore : VORRshDetail::RuntimeDescriptorCalls {
       while (gArrivedBeforeStore.load() < kRacingThreads) std::this_thread::yield();
     }
     VORMetaClass* made = RuntimeDescriptorCalls::Make(iIID, iName);
-    gMade.fetch_add(1);
+    gMadeDescriptors[static_cast<std::size_t>(gMade.fetch_add(1))] = made;
     return made;
   }
 };
@@ -200,8 +203,8 @@ void PrintTo(const Race& iCase, std::ostream* oStream) { *oStream << iCase.Name;
 class InterfaceRace : public testing::TestWithParam<Race> {};
 
 // All racing requests reach the store with a descriptor of their own: one is stored and filed
-// once, every other is kept unfiled (none is freed), and every request returns the stored one,
-// whole once the first request has finished.
+// once, every other is kept unfiled, reachable from the library (none is freed), and every
+// request returns the stored one, whole once the first request has finished.
 TEST_P(InterfaceRace, EveryRequestGetsTheOneStoredDescriptorFiledOnce) {
   const Race& race = GetParam();
   VORMetaClass* slot = nullptr;
@@ -223,6 +226,11 @@ TEST_P(InterfaceRace, EveryRequestGetsTheOneStoredDescriptorFiledOnce) {
   EXPECT_STREQ(seen[0]->GetFWname(), "VORRshInterfaces");
   EXPECT_EQ(failures.load(), race.FailingStorage);
   EXPECT_GE(gMade.load(), kRacingThreads - race.FailingStorage);
+  for (int i = 0; i < gMade.load(); ++i) {
+    VORMetaClass* made = gMadeDescriptors[static_cast<std::size_t>(i)];
+    EXPECT_EQ(VORRshDetail::RuntimeDescriptorCalls::IsKept(made), made != seen[0])
+        << "descriptor " << i << " of " << gMade.load() << " made";
+  }
   if (kDescriptorFreesAreCounted) {
     EXPECT_EQ(gDescriptorsFreed.load() - freedBefore, 0)
         << "of " << gMade.load() << " descriptors made, the unstored ones were freed";

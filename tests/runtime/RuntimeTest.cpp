@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#  include <malloc.h>
+#endif
+
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -105,6 +109,59 @@ TEST(String, KeepsEveryByteAndShowsTheTextUpToTheFirstNul) {
   EXPECT_TRUE(VORString("texture_multiplier") == "texture_multiplier");
   EXPECT_TRUE(VORString() == "");
   EXPECT_STREQ(VORString().ConvertToChar(), "");
+}
+
+// Texts give their blocks back: copying one over another, from a text or from 8-bit text, frees
+// the block the target held. Read from the C library's allocator statistics (glibc): a thousand
+// assignments of a text of 200 units would leave some 400 kB behind if none were freed.
+#if defined(__GLIBC__)
+long long HeapBytesInUse() { return static_cast<long long>(mallinfo2().uordblks); }
+#endif
+
+TEST(Texts, AssignmentsGiveTheFormerBlockBack) {
+#if defined(__GLIBC__)
+  if (HeapBytesInUse() == 0) GTEST_SKIP() << "the allocator keeps no statistics here";
+  const std::string bytes(200, 'b');
+  const std::u16string units(200, u'u');
+  constexpr int kAssignments = 1000;
+  constexpr long long kLeftOver = 200LL * kAssignments / 10;  // a tenth of one leak per copy
+  struct Case {
+    const char* Name;
+    void (*Assign)(const std::string&, const std::u16string&);
+  };
+  const Case cases[] = {
+      {"VORString = VORString",
+       [](const std::string& iBytes, const std::u16string&) {
+         VORString target(iBytes.c_str());
+         const VORString source(iBytes.c_str());
+         for (int i = 0; i < kAssignments; ++i) target = source;
+       }},
+      {"VORString = const char*",
+       [](const std::string& iBytes, const std::u16string&) {
+         VORString target(iBytes.c_str());
+         for (int i = 0; i < kAssignments; ++i) target = iBytes.c_str();
+       }},
+      {"VORUnicodeString = VORUnicodeString",
+       [](const std::string&, const std::u16string& iUnits) {
+         VORUnicodeString target(iUnits.c_str());
+         const VORUnicodeString source(iUnits.c_str());
+         for (int i = 0; i < kAssignments; ++i) target = source;
+       }},
+      {"VORUnicodeString = a new text",
+       [](const std::string&, const std::u16string& iUnits) {
+         VORUnicodeString target(iUnits.c_str());
+         for (int i = 0; i < kAssignments; ++i) target = VORUnicodeString(iUnits.c_str());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const long long before = HeapBytesInUse();
+    c.Assign(bytes, units);
+    EXPECT_LT(HeapBytesInUse() - before, kLeftOver);
+  }
+#else
+  GTEST_SKIP() << "read from glibc's allocator statistics";
+#endif
 }
 
 TEST(RawCollint, LocateFindsTheFirstMatchFromTheStart) {

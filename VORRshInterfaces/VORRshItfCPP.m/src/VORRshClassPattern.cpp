@@ -62,6 +62,12 @@ void RuntimeDescriptorCalls::Keep(VORMetaClass* iUnstored) noexcept {
   }
 }
 
+bool RuntimeDescriptorCalls::IsKept(const VORMetaClass* iDescriptor) noexcept {
+  for (const KeptDescriptor* kept = gKept.load(std::memory_order_acquire); kept; kept = kept->Next)
+    if (kept->Descriptor == iDescriptor) return true;
+  return false;
+}
+
 VORMetaClass* InterfaceMetaObject(VORMetaClass*& ioSlot, const GUID& iIID, const char* iName) {
   return CreateInterfaceMetaObject<RuntimeDescriptorCalls>(ioSlot, iIID, iName);
 }

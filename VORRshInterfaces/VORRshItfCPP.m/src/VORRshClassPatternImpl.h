@@ -39,6 +39,8 @@ struct RuntimeDescriptorCalls {
   /// Keeps a descriptor that was made but not stored, reachable for the life of the process:
   /// never filed, never freed.
   static void Keep(VORMetaClass* iUnstored) noexcept;
+  /// True when `iDescriptor` is among those Keep holds.
+  static bool IsKept(const VORMetaClass* iDescriptor) noexcept;
   /// Files the stored descriptor in the dictionary; the result is not used.
   static void File(const GUID& iIID, const char* iName, VORMetaClass* iStored) {
     AddDictionary(&iIID, &CLSID_VORMetaClass, iName, "MetaObject", nullptr, iStored, nullptr,
