@@ -5,6 +5,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -180,6 +182,28 @@ TEST(FakeEventPublisher, FailsForASubscriberThatWentWhenItGoes) {
                           "a kittest::Listener went without "
                           "removing its callback for " +
                               std::string(connection));
+}
+
+// A fake event publisher that goes is told of no object that goes afterwards. Another publisher
+// takes its storage, a plain object of the runtime's, and a counted subscriber of that one goes
+// leaving its callback: the callback stays there, as no publisher of the kit's holds it (one
+// told of it would take it off, and record it in storage no longer its own).
+TEST(FakeEventPublisher, IsToldOfNothingOnceGone) {
+  alignas(FakeEventPublisher) unsigned char storage[sizeof(FakeEventPublisher)] = {};
+  (::new (storage) FakeEventPublisher)->~FakeEventPublisher();
+  std::memset(storage, 0, sizeof storage);
+  auto* const publisher = ::new (storage) VORBaseUnknown;
+  const char* value = VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED();
+  std::vector<Received> received;
+  std::optional<vortest::CountedObject<kittest::Listener>> listener(std::in_place);
+  VORBaseUnknown* const subscriber = static_cast<VORIRshShaderSubscriber*>(&*listener);
+  VORRshRuntime::Subscribe(subscriber, publisher, value, &Receive, &received);
+  listener.reset();
+  const std::vector<vortest::Subscription> left = VORRshRuntime::SubscriptionsOn(publisher);
+  ASSERT_EQ(left.size(), 1u) << "the gone publisher was told of the subscriber that went";
+  EXPECT_EQ(left[0].Subscriber, subscriber);
+  RemoveSubscriberCallbacks(subscriber, publisher);
+  publisher->~VORBaseUnknown();
 }
 
 // A relayed change names the parameter's VORIRshParameter facet and carries the change itself;
