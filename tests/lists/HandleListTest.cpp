@@ -747,9 +747,10 @@ TEST_P(IntersectionShapes, GiveTheWalksResultAndAskEachElementOnce) {
 }
 INSTANTIATE_TEST_SUITE_P(FirstShorterLongerOrEqual, IntersectionShapes,
                          testing::Values(IntersectionShape{1, 30, 0}, IntersectionShape{3, 50, 1},
-                                         IntersectionShape{10, 200, 3}, IntersectionShape{10, 30, 0},
-                                         IntersectionShape{12, 31, 2}, IntersectionShape{30, 1, 0},
-                                         IntersectionShape{50, 3, 2}, IntersectionShape{200, 10, 0},
+                                         IntersectionShape{10, 200, 3},
+                                         IntersectionShape{10, 30, 0}, IntersectionShape{12, 31, 2},
+                                         IntersectionShape{30, 1, 0}, IntersectionShape{50, 3, 2},
+                                         IntersectionShape{200, 10, 0},
                                          IntersectionShape{40, 40, 1}, IntersectionShape{17, 18, 0},
                                          IntersectionShape{18, 17, 4}));
 

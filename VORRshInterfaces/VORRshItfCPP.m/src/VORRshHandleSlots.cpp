@@ -573,9 +573,8 @@ void Intersection(const SlotList& iFirst, const SlotList& iSecond, SlotList& ioR
   } else {
     IdentitySet set(iSecond.Size);
     ForEachIdentity(iSecond, [&](int, IUnknown* iIdentity) { set.Insert(iIdentity); });
-    ForEachIdentity(iFirst, [&](int i, IUnknown* iIdentity) {
-      matches[i] = set.Contains(iIdentity) ? 1 : 0;
-    });
+    ForEachIdentity(
+        iFirst, [&](int i, IUnknown* iIdentity) { matches[i] = set.Contains(iIdentity) ? 1 : 0; });
   }
   int count = 0;
   for (int i = 0; i < firstSize; ++i) count += matches[i];
