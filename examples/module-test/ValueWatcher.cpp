@@ -1,7 +1,5 @@
 #include "ValueWatcher.h"
 
-#include "VORRshKitBinding.h"
-
 namespace {
 // The runtime's callback: hands the notification to the watcher given as data.
 void OnValueEvent(VORBaseUnknown*, const char*, VORNotification* iNotification, void* iWatcher) {
@@ -11,10 +9,9 @@ void OnValueEvent(VORBaseUnknown*, const char*, VORNotification* iNotification, 
 
 HRESULT ValueWatcher::Watch(const VORIRshParameterPublisher_var& iPublisher) {
   if (iPublisher == nullptr) return E_POINTER;
-  StopWatching();
-  VORRshRuntime::Subscribe(this, iPublisher->GetEventPublisher(),
-                           VORRshParameterPublisherEvents::VALUE_UPDATED(), &OnValueEvent, this);
-  _Subscription = VORRshSubscriptionRevoker(iPublisher, this);
+  // Subscribes, and ends the former subscription, if any.
+  _Subscription = VORRshSubscriptionRevoker(
+      iPublisher, this, VORRshParameterPublisherEvents::VALUE_UPDATED(), &OnValueEvent, this);
   return S_OK;
 }
 

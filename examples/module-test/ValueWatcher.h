@@ -27,7 +27,7 @@ public:
   int Changes() const { return _Changes; }
 
 private:
-  // Unbinds the watcher from the publisher watched when it stops watching or goes.
+  // Ends the watcher's subscription when it stops watching, watches another publisher or goes.
   VORRshSubscriptionRevoker<VORIRshParameterPublisher_var> _Subscription;
   float _Value = 0.0f;
   int _Changes = 0;

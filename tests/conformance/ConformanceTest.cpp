@@ -763,6 +763,59 @@ TEST(RuntimeContract, SubscriberCallbacksAreCalledListedAndRemoved) {
   EXPECT_EQ(subscriber.Refs(), 0);
 }
 
+// One subscription made through the runtime binding (AddSubscription) and removed alone by its
+// token (RemoveSubscription), as a subscription revoker does: the same subscriber's other
+// subscription on that publisher stays, and a token used again removes nothing more.
+TEST(RuntimeContract, SubscriptionTokenRemovesThatSubscriptionAlone) {
+  vortest::FakeObject publisher, subscriber;
+  Received first, second;
+  const VORRshRuntime::SubscriptionToken firstToken =
+      VORRshRuntime::AddSubscription(&subscriber, &publisher, "Changed", &Receive, &first);
+  const VORRshRuntime::SubscriptionToken secondToken =
+      VORRshRuntime::AddSubscription(&subscriber, &publisher, "Changed", &Receive, &second);
+  VORRshRuntime::RemoveSubscription(&publisher, firstToken);
+  VORRshRuntime::RemoveSubscription(&publisher, firstToken);
+  const std::size_t left = VORRshRuntime::SubscriptionsOn(&publisher).size();
+  EXPECT_EQ(left, 1u) << Fault(
+      "removal of a subscription by its token (binding: RemoveSubscription) does not remove "
+      "exactly the one subscription the token names",
+      "1 subscription left", left);
+  VORNotification change(0);
+  VORRshRuntime::Dispatch(&publisher, "Changed", &change);
+  EXPECT_EQ(first.Calls, 0);
+  EXPECT_EQ(second.Calls, 1);
+  VORRshRuntime::RemoveSubscription(&publisher, secondToken);
+  EXPECT_EQ(VORRshRuntime::SubscriptionsOn(&publisher).size(), 0u);
+}
+
+// A callback that an earlier callback of the same raise removes (as a subscriber that goes
+// removes its own) is not called later in that raise.
+struct Remover {
+  VORBaseUnknown* Publisher;
+  VORBaseUnknown* Removed;
+};
+
+void RemoveOther(VORBaseUnknown*, const char*, VORNotification*, void* iRemover) {
+  const auto* remover = static_cast<Remover*>(iRemover);
+  RemoveSubscriberCallbacks(remover->Removed, remover->Publisher);
+}
+
+TEST(RuntimeContract, CallbackRemovedDuringARaiseIsNotCalledLaterInIt) {
+  vortest::FakeObject publisher, first, removed;
+  Remover remover{&publisher, &removed};
+  Received received;
+  VORRshRuntime::Subscribe(&first, &publisher, "Changed", &RemoveOther, &remover);
+  VORRshRuntime::Subscribe(&removed, &publisher, "Changed", &Receive, &received);
+  VORNotification change(0);
+  const int called = VORRshRuntime::Dispatch(&publisher, "Changed", &change);
+  EXPECT_EQ(received.Calls, 0) << Fault(
+      "raising of an event (binding: Dispatch) calls a callback that an earlier callback of the "
+      "same raise removed",
+      "no call", received.Calls);
+  EXPECT_EQ(called, 1);
+  RemoveSubscriberCallbacks(&first, &publisher);
+}
+
 TEST(RuntimeContract, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
   const VORString empty;
   EXPECT_STREQ(empty.ConvertToChar(), "")
@@ -770,11 +823,34 @@ TEST(RuntimeContract, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
   EXPECT_TRUE(empty == "") << Fault("VORString::operator== does not equal like texts", "true",
                                     "false");
   EXPECT_FALSE(empty == "x") << Fault("VORString::operator== equals unlike texts", "false", "true");
-  VORUnicodeString first;
+  // A move takes the content over and leaves the source without content; a move assignment
+  // exchanges the two contents; a string left without content can be assigned and destroyed.
+  using VORRshRuntime::MakeUnicodeText;
+  using VORRshRuntime::UnicodeTextOf;
+  const auto quoted = [](const std::u16string& iUnits) {
+    std::string text = "\"";
+    for (char16_t unit : iUnits) text += unit < 0x80 ? static_cast<char>(unit) : '?';
+    return text + "\"";
+  };
+  VORUnicodeString first = MakeUnicodeText(u"gloss");
   VORUnicodeString moved(std::move(first));
+  EXPECT_EQ(UnicodeTextOf(moved), u"gloss")
+      << Fault("VORUnicodeString's move construction does not take the content over",
+               "\"gloss\"", quoted(UnicodeTextOf(moved)));
+  // NOLINTNEXTLINE(bugprone-use-after-move): the source of a move holds no content
+  EXPECT_EQ(UnicodeTextOf(first), u"")
+      << Fault("VORUnicodeString's move construction leaves content in the source", "\"\"",
+               quoted(UnicodeTextOf(first)));  // NOLINT(bugprone-use-after-move)
   VORUnicodeString copy(moved);
-  copy = std::move(moved);
-  moved = copy;
+  VORUnicodeString tint = MakeUnicodeText(u"tint");
+  tint = std::move(copy);
+  EXPECT_EQ(UnicodeTextOf(tint), u"gloss");
+  // NOLINTNEXTLINE(bugprone-use-after-move): a move assignment exchanges the contents
+  EXPECT_EQ(UnicodeTextOf(copy), u"tint")
+      << Fault("VORUnicodeString's move assignment does not exchange the two contents",
+               "\"tint\" in the source", quoted(UnicodeTextOf(copy)));  // NOLINT
+  first = copy;  // NOLINT(bugprone-use-after-move): a string without content is assigned
+  EXPECT_EQ(UnicodeTextOf(first), u"tint");
 }
 
 TEST(RuntimeContract, FatalReportDoesNotReturn) {

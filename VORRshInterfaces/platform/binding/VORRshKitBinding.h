@@ -15,8 +15,10 @@
 /// What it provides, with this copy's choice:
 /// - text written into a VORString (AssignText): `VORString(const char*, int)`;
 /// - an int collection made from ints (MakeIntCollection): `VORRawCollint(const int*, int)`;
-/// - a subscriber's callback type, subscribing and raising an event (SubscriberCallback,
-///   Subscribe, Dispatch): `VORSubscriberCallback`, `AddSubscriberCallback`, `DispatchEvent`;
+/// - Unicode text made from UTF-16 and read back (MakeUnicodeText, UnicodeTextOf):
+///   `VORUnicodeString(const char16_t*)`, `VORUnicodeString::ConvertToChar16()`;
+/// - subscribing and raising an event (Subscribe, Dispatch): `AddSubscriberCallback`,
+///   `DispatchEvent` (the callback type is the runtime binding's SubscriberCallback);
 /// - what is subscribed on a publisher (SubscriptionsOn): `ForEachSubscriberCallback`.
 #ifndef VORRshKitBinding_h
 #define VORRshKitBinding_h
@@ -41,8 +43,13 @@ inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
 /// A collection holding the `iCount` ints at `iValues`, in order, at positions 1 to `iCount`.
 inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) { return {iValues, iCount}; }
 
-/// A subscriber's callback as the runtime calls it: publisher, event name, notification, data.
-using SubscriberCallback = VORSubscriberCallback;
+/// A Unicode string holding the NUL-terminated UTF-16 text `iText`.
+inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return VORUnicodeString(iText); }
+
+/// The UTF-16 code units `iText` holds; none for a string without content.
+inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {
+  return iText.ConvertToChar16();
+}
 
 /// Registers `iCallback` of `iSubscriber`, with `iData`, for the event `iEventName` raised on
 /// `iPublisher`, as a subscriber does. No reference is taken.

@@ -38,6 +38,10 @@
 ///   nothing kept on failure (kCastIntoEmptyHandleIsQuery): yes, so the handles make that query
 ///   themselves, inline, and call the runtime's cast only for a handle that holds an object. A
 ///   binding that leaves it out says no.
+/// - a subscriber's callback type, and one subscription made and removed by a token, as a
+///   subscription revoker does (SubscriberCallback, SubscriptionToken, AddSubscription,
+///   RemoveSubscription): `VORSubscriberCallback`, `VORSubscriptionCookie`,
+///   `AdviseSubscriberCallback`, `UnadviseSubscriberCallback`.
 ///
 /// The test kit, the suites and the example modules need a few operations more, which the
 /// contract lacks; they are in a header of their own, VORRshKitBinding.h, which no public header
@@ -106,6 +110,28 @@ inline constexpr bool kCastIntoEmptyHandleIsQuery = true;
 /// True when two identifiers are equal.
 inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
   return std::memcmp(&iLeft, &iRight, sizeof(GUID)) == 0;
+}
+
+/// A subscriber's callback as the runtime calls it: publisher, event name, notification, data.
+using SubscriberCallback = VORSubscriberCallback;
+
+/// What names one subscription for its removal alone, as an event token does: handed out by
+/// AddSubscription, never twice in a process.
+using SubscriptionToken = VORSubscriptionCookie;
+
+/// Registers `iCallback` of `iSubscriber`, with `iData`, for the event `iEventName` raised on
+/// `iEventPublisher` (the object a publisher's GetEventPublisher gives); returns the token that
+/// removes this subscription and no other. No reference is taken.
+inline SubscriptionToken AddSubscription(VORBaseUnknown* iSubscriber,
+                                         VORBaseUnknown* iEventPublisher, const char* iEventName,
+                                         SubscriberCallback iCallback, void* iData) {
+  return AdviseSubscriberCallback(iSubscriber, iEventPublisher, iEventName, iCallback, iData);
+}
+
+/// Removes the one subscription `iToken` names on `iEventPublisher`, if it is still there; every
+/// other stays, those of the same subscriber included. No reference changes.
+inline void RemoveSubscription(VORBaseUnknown* iEventPublisher, SubscriptionToken iToken) {
+  UnadviseSubscriberCallback(iEventPublisher, iToken);
 }
 
 }  // namespace VORRshRuntime

@@ -36,8 +36,27 @@ VOR_RUNTIME_API void AddSubscriberCallback(VORBaseUnknown* iSubscriber, VORBaseU
 VOR_RUNTIME_API void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber,
                                                VORBaseUnknown* iPublisher);
 
+/// Names one registration of a callback, for its removal alone: never 0, never given twice in a
+/// process.
+using VORSubscriptionCookie = unsigned long long;
+
+/// Registers as AddSubscriberCallback does, and returns the registration's cookie, which
+/// `UnadviseSubscriberCallback` takes to drop that registration and no other.
+VOR_RUNTIME_API VORSubscriptionCookie AdviseSubscriberCallback(VORBaseUnknown* iSubscriber,
+                                                               VORBaseUnknown* iPublisher,
+                                                               const char* iEventName,
+                                                               VORSubscriberCallback iCallback,
+                                                               void* iData);
+
+/// Drops the one registration `iCookie` names on `iPublisher`, if it is still there; every other
+/// callback stays, those of the same subscriber included. No reference changes.
+VOR_RUNTIME_API void UnadviseSubscriberCallback(VORBaseUnknown* iPublisher,
+                                                VORSubscriptionCookie iCookie);
+
 /// Calls, in registration order, every callback registered on `iPublisher` for `iEventName`;
-/// returns how many were called. No reference is taken on the publisher or the notification.
+/// returns how many were called. A callback removed while the event is raised (by a callback
+/// called before it, or by another thread) is not called after its removal. No reference is
+/// taken on the publisher or the notification.
 VOR_RUNTIME_API int DispatchEvent(VORBaseUnknown* iPublisher, const char* iEventName,
                                   VORNotification* iNotification);
 

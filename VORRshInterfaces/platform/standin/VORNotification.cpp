@@ -16,6 +16,7 @@ GUID gNotificationClassId = {
     0x5B0E7A0C, 0x2E4F, 0x4C51, {0x9A, 0x3D, 0x6F, 0x21, 0x0B, 0x8C, 0x44, 0x17}};
 
 struct Subscription {
+  VORSubscriptionCookie Cookie;
   VORBaseUnknown* Subscriber;
   VORBaseUnknown* Publisher;
   std::string EventName;
@@ -26,6 +27,21 @@ struct Subscription {
 struct Subscriptions {
   std::mutex Lock;
   std::vector<Subscription> All;
+  VORSubscriptionCookie LastCookie = 0;
+
+  // Registers a callback under a new cookie; the lock is held.
+  VORSubscriptionCookie Add(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
+                            const char* iEventName, VORSubscriberCallback iCallback,
+                            void* iData) {
+    All.push_back(
+        {++LastCookie, iSubscriber, iPublisher, iEventName ? iEventName : "", iCallback, iData});
+    return LastCookie;
+  }
+  // True while the registration `iCookie` is there; the lock is held.
+  bool Holds(VORSubscriptionCookie iCookie) const {
+    return std::any_of(All.begin(), All.end(),
+                       [&](const Subscription& s) { return s.Cookie == iCookie; });
+  }
 };
 
 Subscriptions& TheSubscriptions() {
@@ -55,8 +71,25 @@ void AddSubscriberCallback(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublish
                            const char* iEventName, VORSubscriberCallback iCallback, void* iData) {
   Subscriptions& subscriptions = TheSubscriptions();
   std::lock_guard<std::mutex> guard(subscriptions.Lock);
-  subscriptions.All.push_back(
-      {iSubscriber, iPublisher, iEventName ? iEventName : "", iCallback, iData});
+  subscriptions.Add(iSubscriber, iPublisher, iEventName, iCallback, iData);
+}
+
+VORSubscriptionCookie AdviseSubscriberCallback(VORBaseUnknown* iSubscriber,
+                                               VORBaseUnknown* iPublisher, const char* iEventName,
+                                               VORSubscriberCallback iCallback, void* iData) {
+  Subscriptions& subscriptions = TheSubscriptions();
+  std::lock_guard<std::mutex> guard(subscriptions.Lock);
+  return subscriptions.Add(iSubscriber, iPublisher, iEventName, iCallback, iData);
+}
+
+void UnadviseSubscriberCallback(VORBaseUnknown* iPublisher, VORSubscriptionCookie iCookie) {
+  Subscriptions& subscriptions = TheSubscriptions();
+  std::lock_guard<std::mutex> guard(subscriptions.Lock);
+  auto& all = subscriptions.All;
+  const auto found = std::find_if(all.begin(), all.end(), [&](const Subscription& s) {
+    return s.Cookie == iCookie && s.Publisher == iPublisher;
+  });
+  if (found != all.end()) all.erase(found);
 }
 
 void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher) {
@@ -72,18 +105,27 @@ void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPub
 
 int DispatchEvent(VORBaseUnknown* iPublisher, const char* iEventName,
                   VORNotification* iNotification) {
-  // Callbacks run outside the lock, on a snapshot, so that they may subscribe or unsubscribe.
+  // Callbacks run outside the lock, from a list of those due taken beforehand, so that they may
+  // subscribe or unsubscribe; each one is called only while its registration is still there, as
+  // an earlier callback may have removed it or freed its subscriber.
+  Subscriptions& subscriptions = TheSubscriptions();
   std::vector<Subscription> due;
   {
-    Subscriptions& subscriptions = TheSubscriptions();
     std::lock_guard<std::mutex> guard(subscriptions.Lock);
     const std::string name = iEventName ? iEventName : "";
     for (const Subscription& s : subscriptions.All)
       if (s.Publisher == iPublisher && s.EventName == name) due.push_back(s);
   }
-  for (const Subscription& s : due)
+  int called = 0;
+  for (const Subscription& s : due) {
+    {
+      std::lock_guard<std::mutex> guard(subscriptions.Lock);
+      if (!subscriptions.Holds(s.Cookie)) continue;
+    }
+    ++called;
     if (s.Callback) s.Callback(iPublisher, iEventName, iNotification, s.Data);
-  return static_cast<int>(due.size());
+  }
+  return called;
 }
 
 void ForEachSubscriberCallback(VORBaseUnknown* iPublisher, VORSubscriberCallbackVisitor iVisitor,

@@ -1,6 +1,7 @@
 /// \file
 /// What the framework's test kit and example modules need of the object-model library
-/// VORObjectModel beyond the contract: text from bytes, int collections from arrays, and a
+/// VORObjectModel beyond the contract: text from bytes, int collections from arrays, Unicode text
+/// made and read, and a
 /// publisher's event object (subscribing, raising, listing what is subscribed).
 #ifndef VORRshKitBinding_h
 #define VORRshKitBinding_h
@@ -30,8 +31,13 @@ inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) {
   return collection;
 }
 
-/// A subscriber's callback.
-using SubscriberCallback = VOROMCallback;
+/// A Unicode string holding the NUL-terminated UTF-16 text.
+inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return VORUnicodeString(iText); }
+
+/// The UTF-16 code units the string holds.
+inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {
+  return iText.ConvertToChar16();
+}
 
 /// Registers a subscriber's callback for an event raised on a publisher.
 inline void Subscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,

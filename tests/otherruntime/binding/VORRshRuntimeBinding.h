@@ -1,7 +1,7 @@
 /// \file
 /// The framework's binding to the object-model library VORObjectModel: its header files, its
-/// descriptor accessors, its two kinds of class, its collection's order function and its
-/// identifier equality.
+/// descriptor accessors, its two kinds of class, its collection's order function, its
+/// identifier equality and its subscriptions by id.
 #ifndef VORRshRuntimeBinding_h
 #define VORRshRuntimeBinding_h
 
@@ -56,6 +56,25 @@ inline constexpr unsigned kReferencesOfNewObject = 1;
 /// True when two identifiers are equal.
 inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
   return VOROMSameId(iLeft, iRight);
+}
+
+/// A subscriber's callback.
+using SubscriberCallback = VOROMCallback;
+
+/// What names one subscription for its removal alone.
+using SubscriptionToken = VOROMAdviseId;
+
+/// Registers a subscriber's callback for an event raised on an event publisher; returns the
+/// token that removes it.
+inline SubscriptionToken AddSubscription(VORBaseUnknown* iSubscriber,
+                                         VORBaseUnknown* iEventPublisher, const char* iEventName,
+                                         SubscriberCallback iCallback, void* iData) {
+  return VOROMAdvise(iSubscriber, iEventPublisher, iEventName, iCallback, iData);
+}
+
+/// Removes the one subscription the token names.
+inline void RemoveSubscription(VORBaseUnknown* iEventPublisher, SubscriptionToken iToken) {
+  VOROMUnadvise(iEventPublisher, iToken);
 }
 
 }  // namespace VORRshRuntime

@@ -4,6 +4,7 @@
 #include "VOROMFatal.h"
 #include "VOROMMeta.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -107,6 +108,7 @@ VORMetaClass* Named(const char* iName, const GUID* iId, ENUMTypeOfClass iKind, V
 }
 
 struct Subscription {
+  VOROMAdviseId id;
   VORBaseUnknown* subscriber;
   std::string event;
   VOROMCallback callback;
@@ -115,6 +117,7 @@ struct Subscription {
 struct Subscriptions {
   std::mutex lock;
   std::unordered_map<VORBaseUnknown*, std::vector<Subscription>> byPublisher;
+  VOROMAdviseId lastId = 0;
 };
 Subscriptions& TheSubscriptions() {
   static Subscriptions* subscriptions = new Subscriptions;
@@ -368,11 +371,27 @@ VORMetaClass* VORNotification::MetaObject() {
   return meta;
 }
 
-void VOROMSubscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher, const char* iEvent,
-                    VOROMCallback iCallback, void* iData) {
+VOROMAdviseId VOROMAdvise(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
+                          const char* iEvent, VOROMCallback iCallback, void* iData) {
   Subscriptions& all = TheSubscriptions();
   std::lock_guard<std::mutex> guard(all.lock);
-  all.byPublisher[iPublisher].push_back({iSubscriber, iEvent ? iEvent : "", iCallback, iData});
+  all.byPublisher[iPublisher].push_back(
+      {++all.lastId, iSubscriber, iEvent ? iEvent : "", iCallback, iData});
+  return all.lastId;
+}
+
+void VOROMSubscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher, const char* iEvent,
+                    VOROMCallback iCallback, void* iData) {
+  VOROMAdvise(iSubscriber, iPublisher, iEvent, iCallback, iData);
+}
+
+void VOROMUnadvise(VORBaseUnknown* iPublisher, VOROMAdviseId iId) {
+  Subscriptions& all = TheSubscriptions();
+  std::lock_guard<std::mutex> guard(all.lock);
+  auto found = all.byPublisher.find(iPublisher);
+  if (found == all.byPublisher.end()) return;
+  std::erase_if(found->second, [&](const Subscription& s) { return s.id == iId; });
+  if (found->second.empty()) all.byPublisher.erase(found);
 }
 
 void RemoveSubscriberCallbacks(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher) {
@@ -421,8 +440,23 @@ int VOROMPublish(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification
 #if defined(VOROM_BROKEN_DISPATCH)
   iNotification = nullptr;  // broken on purpose: the callbacks get no notification
 #endif
-  for (const Subscription& s : due) s.callback(iPublisher, iEvent, iNotification, s.data);
-  return static_cast<int>(due.size());
+  // Each callback is called only while it is still subscribed: an earlier one may have removed
+  // it, or freed its subscriber.
+  int called = 0;
+  for (const Subscription& s : due) {
+    {
+      Subscriptions& all = TheSubscriptions();
+      std::lock_guard<std::mutex> guard(all.lock);
+      const auto found = all.byPublisher.find(iPublisher);
+      if (found == all.byPublisher.end() ||
+          std::none_of(found->second.begin(), found->second.end(),
+                       [&](const Subscription& t) { return t.id == s.id; }))
+        continue;
+    }
+    ++called;
+    s.callback(iPublisher, iEvent, iNotification, s.data);
+  }
+  return called;
 }
 
 // --- the fatal report -------------------------------------------------------------------------
