@@ -17,6 +17,7 @@
 #  include "VORRshClassPattern.h"
 #  include "VORRshRuntimeBinding.h"
 
+#  include <cstring>
 #  include <type_traits>
 #  include <utility>
 
@@ -25,24 +26,48 @@
 inline constexpr GUID VORRshIIDUnknown = {
     0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
-/// An object implementing `First` and `Others`, each an identified interface (the framework's or
-/// a module's own): its QueryInterface answers each listed interface's identifier with that
-/// interface, and CLSID_VORBaseUnknown and IUnknown's identifier with the identity (the `First`
-/// part), each with one reference; any other identifier goes to the root's QueryInterface.
-/// Counting stays the runtime root's: that of the `First` part, which every interface part's
-/// AddRef and Release reach, so a new object holds the references the runtime gives a new object
-/// (VORRshRuntime::kReferencesOfNewObject) and the Release of the last one deletes it. Both
-/// QueryInterface operations are overridden, the one by name going to the root of the `First`
-/// part, so that neither hides the other and no interface part answers on its own.
+namespace VORRshDetail {
+/// The interface a part of VORRshImplements serves: the part itself, or, for a part that names
+/// it (`using Interface = Itf;`, as the kit's mocks do), that interface.
+template <class Part, class = void>
+struct ServedBy {
+  using Type = Part;
+};
+template <class Part>
+struct ServedBy<Part, std::void_t<typename Part::Interface>> {
+  using Type = typename Part::Interface;
+};
+}  // namespace VORRshDetail
+
+/// One object implementing `First` and `Others`, each an identified interface (the framework's or
+/// a module's own), or a part serving one (a class over it that names it as `Interface`). Its
+/// QueryInterface answers each listed interface's identifier, and by name each one's class name
+/// (`Itf::ClassName()`), with that interface; CLSID_VORBaseUnknown and IUnknown's identifier
+/// (and the name "VORBaseUnknown") with the identity, the `First` part; each with one reference.
+/// Any other question goes to the root of the `First` part (VORBaseUnknown's own answer).
+/// Counting is the `First` part's: every part's AddRef and Release reach it, so a new object
+/// holds the references the runtime gives a new object (VORRshRuntime::kReferencesOfNewObject)
+/// and the Release of the last one deletes it; a `First` part that counts otherwise (the kit's
+/// mocks) counts for the whole object. The implementation link is the `First` part's too:
+/// SetImpl and GetImpl through any interface reach that one link, so the implementation set is
+/// asked whatever interface it was set through. Both QueryInterface operations are overridden,
+/// so that neither hides the other and no part answers on its own.
 template <class First, class... Others>
 class VORRshImplements : public First, public Others... {
 public:
   /// The interface a VORRshMake of the class hands out by default.
-  using FirstInterface = First;
+  using FirstInterface = typename VORRshDetail::ServedBy<First>::Type;
 
-  /// The root's answer by name, from the `First` part ("VORBaseUnknown" gives the identity).
+  /// The listed interface whose class name is `iInterfaceName`, or the identity for
+  /// "VORBaseUnknown", with one reference; otherwise the root's answer.
   HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
-    return First::QueryInterface(iInterfaceName, ppv);
+    if (!ppv) return E_POINTER;
+    *ppv = nullptr;
+    if (!iInterfaceName || !(AnswersName<First>(iInterfaceName, ppv) || ... ||
+                             AnswersName<Others>(iInterfaceName, ppv)))
+      return Root()->VORBaseUnknown::QueryInterface(iInterfaceName, ppv);
+    AddRef();
+    return S_OK;
   }
   /// The listed interface, or the identity, with one reference; otherwise the root's answer.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
@@ -50,24 +75,41 @@ public:
     *ppv = nullptr;
     if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
         VORRshRuntime::IsEqualId(iid, VORRshIIDUnknown)) {
-      *ppv = static_cast<VORBaseUnknown*>(static_cast<First*>(this));
+      *ppv = Root();
     } else if (!(Answers<First>(iid, ppv) || ... || Answers<Others>(iid, ppv))) {
-      return First::QueryInterface(iid, ppv);
+      return Root()->VORBaseUnknown::QueryInterface(iid, ppv);
     }
     AddRef();
     return S_OK;
   }
-  /// Takes one reference, on the root of the `First` part.
+  /// Takes one reference, as the `First` part counts.
   ULONG STDMETHODCALLTYPE AddRef() override { return First::AddRef(); }
-  /// Gives one reference back to the root of the `First` part, which deletes the object with
-  /// the last one.
+  /// Gives one reference back, as the `First` part counts (the root deletes the object with the
+  /// last one).
   ULONG STDMETHODCALLTYPE Release() override { return First::Release(); }
+  /// The implementation set through any of the interfaces, the `First` part's link.
+  VORBaseUnknown* GetImpl(int iFlag) const override { return First::GetImpl(iFlag); }
+  /// Sets the one implementation link of the object, the `First` part's.
+  void SetImpl(VORBaseUnknown* iImpl) override { First::SetImpl(iImpl); }
 
 private:
-  template <class Itf>
+  // The identity: the root of the `First` part.
+  VORBaseUnknown* Root() noexcept {
+    return static_cast<VORBaseUnknown*>(
+        static_cast<typename VORRshDetail::ServedBy<First>::Type*>(this));
+  }
+  template <class Part>
   bool Answers(REFIID iid, void** ppv) {
+    using Itf = typename VORRshDetail::ServedBy<Part>::Type;
     if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId())) return false;
-    *ppv = static_cast<Itf*>(this);
+    *ppv = static_cast<Itf*>(static_cast<Part*>(this));
+    return true;
+  }
+  template <class Part>
+  bool AnswersName(const char* iInterfaceName, void** ppv) {
+    using Itf = typename VORRshDetail::ServedBy<Part>::Type;
+    if (std::strcmp(iInterfaceName, Itf::ClassName()) != 0) return false;
+    *ppv = static_cast<Itf*>(static_cast<Part*>(this));
     return true;
   }
 };

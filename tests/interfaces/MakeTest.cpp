@@ -1,35 +1,15 @@
 // An object implementing interfaces through VORRshImplements, created into a handle with
 // VORRshMake: the handle owns the creation's reference, so the object goes with the handle, and
 // the kit counts such an object's references for a test (vortest::CountedObject).
+#include "../kit/Watcher.h"
 #include "VORRshInterfaces.h"
 #include "VORTestKitImplements.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <utility>
-
 namespace {
 
-// A subscriber to a parameter's and a shader's changes; tells when it is deleted.
-class Watcher : public VORRshImplements<VORIRshParameterSubscriber, VORIRshShaderSubscriber> {
-public:
-  Watcher(bool& oDeleted, std::string iLabel) : _Deleted(oDeleted), _Label(std::move(iLabel)) {}
-  Watcher(const Watcher&) = delete;
-  Watcher& operator=(const Watcher&) = delete;
-  ~Watcher() override { _Deleted = true; }
-  const std::string& Label() const { return _Label; }
-  HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
-  HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
-  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override { return S_OK; }
-  HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
-    return S_OK;
-  }
-
-private:
-  bool& _Deleted;
-  std::string _Label;
-};
+using fixture::Watcher;
 
 TEST(Make, TheHandleOwnsTheOneReferenceOfTheNewObject) {
   bool deleted = false;

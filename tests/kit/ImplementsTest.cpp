@@ -1,30 +1,16 @@
 // Interface discovery written once: an object implementing two interfaces through
-// vortest::Implements answers both, and its identity, and counts through the runtime's root.
-#include "VORTestKitImplements.h"
+// vortest::Implements answers both, by identifier and by name, and its identity, counts through
+// the runtime's root, and has one implementation link whatever interface sets it.
+#include "VORTestKit.h"
+#include "Watcher.h"
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace {
 
-// A subscriber to both a parameter's and a shader's changes; tells when it is deleted.
-class Watcher : public vortest::Implements<VORIRshParameterSubscriber, VORIRshShaderSubscriber> {
-public:
-  explicit Watcher(bool& oDeleted) : _Deleted(oDeleted) {}
-  Watcher(const Watcher&) = delete;
-  Watcher& operator=(const Watcher&) = delete;
-  ~Watcher() override { _Deleted = true; }
-  HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
-  HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
-  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override { return S_OK; }
-  HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
-    return S_OK;
-  }
+using fixture::Watcher;
 
-private:
-  bool& _Deleted;
-};
+constexpr GUID kForeign = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
 
 TEST(Implements, AnswersTheListedInterfacesAndTheIdentityWithOneCount) {
   bool deleted = false;
@@ -32,38 +18,39 @@ TEST(Implements, AnswersTheListedInterfacesAndTheIdentityWithOneCount) {
   VORIRshParameterSubscriber* parameterSide = watcher;
   VORIRshShaderSubscriber* shaderSide = watcher;
   auto* identity = static_cast<VORBaseUnknown*>(parameterSide);
-  constexpr GUID kForeign = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
   struct Case {
-    const GUID* Id;
+    const GUID* Id;        // asked by identifier,
+    const char* Name;      // and by name
     void* Expected;
   };
-  const Case cases[] = {{&IID_VORIRshParameterSubscriber, parameterSide},
-                        {&IID_VORIRshShaderSubscriber, shaderSide},
-                        {&CLSID_VORBaseUnknown, identity},
-                        {&vortest::kIIDUnknown, identity},
-                        {&IID_VORIRshParameter, nullptr},
-                        {&kForeign, nullptr}};
+  const Case cases[] = {
+      {&IID_VORIRshParameterSubscriber, "VORIRshParameterSubscriber", parameterSide},
+      {&IID_VORIRshShaderSubscriber, "VORIRshShaderSubscriber", shaderSide},
+      {&CLSID_VORBaseUnknown, "VORBaseUnknown", identity},
+      {&vortest::kIIDUnknown, nullptr, identity},
+      {&IID_VORIRshParameter, "VORIRshParameter", nullptr},
+      {&kForeign, "VORIRshShaderSubscriberX", nullptr}};
   for (VORBaseUnknown* asked : {identity, static_cast<VORBaseUnknown*>(shaderSide)}) {
     for (const Case& c : cases) {
-      void* out = &deleted;
-      const HRESULT result = asked->QueryInterface(*c.Id, &out);
-      EXPECT_EQ(out, c.Expected);
-      if (!c.Expected) {
-        EXPECT_EQ(result, E_NOINTERFACE);
-        continue;
+      for (const bool byName : {false, true}) {
+        if (byName && !c.Name) continue;
+        void* out = &deleted;
+        const HRESULT result =
+            byName ? asked->QueryInterface(c.Name, &out) : asked->QueryInterface(*c.Id, &out);
+        const char* how = byName ? c.Name : "by identifier";
+        EXPECT_EQ(out, c.Expected) << how;
+        if (!c.Expected) {
+          EXPECT_EQ(result, E_NOINTERFACE) << how;
+          continue;
+        }
+        ASSERT_EQ(result, S_OK) << how;
+        // The query took one reference on the one count: creator's + this one.
+        EXPECT_EQ(shaderSide->AddRef(), 3u) << how;
+        EXPECT_EQ(parameterSide->Release(), 2u) << how;
+        EXPECT_EQ(static_cast<VORIRshShaderSubscriber*>(watcher)->Release(), 1u) << how;
       }
-      ASSERT_EQ(result, S_OK);
-      // The query took one reference on the one count: creator's + this one.
-      EXPECT_EQ(shaderSide->AddRef(), 3u);
-      EXPECT_EQ(parameterSide->Release(), 2u);
-      EXPECT_EQ(static_cast<VORIRshShaderSubscriber*>(watcher)->Release(), 1u);
     }
   }
-  // The root's discovery by name stays visible beside the one by identifier.
-  void* byName = nullptr;
-  ASSERT_EQ(watcher->QueryInterface("VORBaseUnknown", &byName), S_OK);
-  EXPECT_EQ(byName, identity);
-  EXPECT_EQ(watcher->Release(), 1u);
   {
     const VORIRshShaderSubscriber_var handle(parameterSide);
     EXPECT_EQ(handle.Get(), shaderSide);
@@ -73,37 +60,48 @@ TEST(Implements, AnswersTheListedInterfacesAndTheIdentityWithOneCount) {
   EXPECT_TRUE(deleted);
 }
 
-// An identifier the list does not name gets the root's own answer, whatever that is: the
-// root's QueryInterface, called on the same object, answers it the same way.
-TEST(Implements, LeavesUnlistedIdentifiersToTheRoot) {
+// The implementation set through either interface is the object's one link: read back through
+// the other, and asked for every identifier the list does not name, with its reference.
+TEST(Implements, HasOneImplementationLinkThatAnswersUnlistedIdentifiers) {
   bool deleted = false;
   auto* watcher = new Watcher(deleted);  // one reference, the creator's
-  VORBaseUnknown* const root = static_cast<VORIRshParameterSubscriber*>(watcher);
-  // IDispatch's identifier: a COM root may answer it for every object.
+  VORIRshParameterSubscriber* const parameterSide = watcher;
+  VORIRshShaderSubscriber* const shaderSide = watcher;
+  vortest::FakeObject implementation;
+  VORIRshParameter* const parameter = &implementation.Serve<VORIRshParameter>();
+  shaderSide->SetImpl(&implementation);
+  EXPECT_EQ(parameterSide->GetImpl(0), &implementation);
+  EXPECT_EQ(shaderSide->GetImpl(0), &implementation);
+  for (VORBaseUnknown* asked : {static_cast<VORBaseUnknown*>(parameterSide),
+                                static_cast<VORBaseUnknown*>(shaderSide)}) {
+    void* out = nullptr;
+    ASSERT_EQ(asked->QueryInterface(IID_VORIRshParameter, &out), S_OK);
+    EXPECT_EQ(out, static_cast<void*>(parameter));
+    EXPECT_EQ(implementation.Refs(), 1);  // the implementation's answer, with its reference
+    parameter->Release();
+    out = &deleted;
+    EXPECT_EQ(asked->QueryInterface(kForeign, &out), E_NOINTERFACE);
+    EXPECT_EQ(out, nullptr);
+    // Listed interfaces stay the object's own.
+    ASSERT_EQ(asked->QueryInterface(IID_VORIRshShaderSubscriber, &out), S_OK);
+    EXPECT_EQ(out, static_cast<void*>(shaderSide));
+    shaderSide->Release();
+  }
+  EXPECT_EQ(implementation.QueryCount(), 4);
+  parameterSide->SetImpl(nullptr);
+  EXPECT_EQ(shaderSide->GetImpl(0), nullptr);
+#if defined(VORRSH_STANDIN_RUNTIME)
+  // The stand-in's root answers IDispatch's identifier with the object itself.
   constexpr GUID kIIDDispatch = {
       0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-  constexpr GUID kForeign = {0x0BADF00D, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
-  for (const GUID* id :
-       std::initializer_list<const GUID*>{&kIIDDispatch, &kForeign, &IID_VORIRshParameter}) {
-    void* byRoot = &deleted;
-    const HRESULT rootResult = root->VORBaseUnknown::QueryInterface(*id, &byRoot);
-    void* byObject = &deleted;
-    const HRESULT objectResult = root->QueryInterface(*id, &byObject);
-    EXPECT_EQ(objectResult, rootResult);
-    EXPECT_EQ(byObject, byRoot);
-    if (byRoot) static_cast<VORBaseUnknown*>(byRoot)->Release();
-    if (byObject) static_cast<VORBaseUnknown*>(byObject)->Release();
-  }
-#if defined(VORRSH_STANDIN_RUNTIME)
-  // The stand-in's root answers IDispatch's identifier with the object, so that the comparison
-  // above has an answer other than E_NOINTERFACE to see.
   void* dispatch = nullptr;
-  ASSERT_EQ(root->QueryInterface(kIIDDispatch, &dispatch), S_OK);
-  EXPECT_EQ(dispatch, static_cast<void*>(root));
-  root->Release();
+  ASSERT_EQ(shaderSide->QueryInterface(kIIDDispatch, &dispatch), S_OK);
+  EXPECT_EQ(dispatch, static_cast<void*>(static_cast<VORBaseUnknown*>(parameterSide)));
+  parameterSide->Release();
 #endif
-  EXPECT_EQ(root->Release(), 0u);
+  EXPECT_EQ(parameterSide->Release(), 0u);
   EXPECT_TRUE(deleted);
+  EXPECT_EQ(implementation.Refs(), 0);
 }
 
 }  // namespace
