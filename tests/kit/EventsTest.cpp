@@ -1,15 +1,18 @@
 // The kit's fake event publisher: what subscribers register there through the runtime, events
 // raised there as the runtime raises them, and the check that nothing is left registered.
 #include "VORTestKit.h"
+#include "VORTestKitMocks.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A subscriber of the module's, counted by the kit; in a named namespace, which every C++
@@ -116,11 +119,11 @@ TEST(FakeEventPublisher, FailsTheTestForEverySubscriptionLeft) {
   }
   ASSERT_EQ(failures.size(), 2);
   const std::string expected[] = {
-      "fake event publisher: a vortest::FakeObject never removed its callback for " +
-          std::string(value),
+      "fake event publisher: a vortest::FakeObject never removed its callback for "
+      "VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED()",
       "fake event publisher: a subscriber the kit never saw alive (raise its event or ask "
-      "IsSubscribed) never removed its callback for " +
-          std::string(connection)};
+      "IsSubscribed) never removed its callback for "
+      "VORRshShaderPublisherEvents::PARAMETER_CONNECTION_UPDATED()"};
   for (int i = 0; i < failures.size(); ++i) {
     const testing::TestPartResult& failure = failures.GetTestPartResult(i);
     EXPECT_TRUE(failure.nonfatally_failed());
@@ -130,9 +133,10 @@ TEST(FakeEventPublisher, FailsTheTestForEverySubscriptionLeft) {
   EXPECT_TRUE(VORRshRuntime::SubscriptionsOn(where).empty());
 }
 
-// Subscribers the kit counts (a fake object, a counted module object) that go leaving a callback
-// lose it then; raising its event calls none of them but fails the test for each, naming its
-// class and the event; the living subscriber is called.
+// Subscribers the kit counts that go leaving a callback (a fake object, a counted module
+// object, a mock, a mock of two interfaces, strict or not) lose it then; raising its event calls
+// none of them but fails the test for each, naming its class and the event as a module writes
+// it; the living subscriber is called.
 TEST(FakeEventPublisher, FailsInsteadOfCallingASubscriberThatIsGone) {
   FakeEventPublisher events;
   const char* value = VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED();
@@ -140,12 +144,20 @@ TEST(FakeEventPublisher, FailsInsteadOfCallingASubscriberThatIsGone) {
   FakeObject stays;
   std::optional<FakeObject> fake(std::in_place);
   std::optional<vortest::CountedObject<kittest::Listener>> listener(std::in_place);
+  std::optional<testing::StrictMock<vortest::MockVORIRshShaderSubscriber>> mock(std::in_place);
+  std::optional<vortest::Mock<VORIRshParameterSubscriber, VORIRshShaderSubscriber>> twoSided(
+      std::in_place);
   VORRshRuntime::Subscribe(&*fake, &events, value, &Receive, &received);
   VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &events, value,
+                           &Receive, &received);
+  VORRshRuntime::Subscribe(&*mock, &events, value, &Receive, &received);
+  VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*twoSided), &events, value,
                            &Receive, &received);
   VORRshRuntime::Subscribe(&stays, &events, value, &Receive, &received);
   fake.reset();
   listener.reset();
+  mock.reset();
+  twoSided.reset();
   ASSERT_EQ(events.Subscriptions().size(), 1u);  // theirs removed as they went
 
   testing::TestPartResultArray failures;
@@ -157,15 +169,53 @@ TEST(FakeEventPublisher, FailsInsteadOfCallingASubscriberThatIsGone) {
   }
   EXPECT_EQ(called, 1);
   ASSERT_EQ(received.size(), 1u);
-  const std::string gone[] = {"vortest::FakeObject", "kittest::Listener"};
-  ASSERT_EQ(failures.size(), 2);
+  const std::string gone[] = {
+      "vortest::FakeObject", "kittest::Listener", "vortest::Mock<VORIRshShaderSubscriber>",
+      "vortest::Mock<VORIRshParameterSubscriber, VORIRshShaderSubscriber>"};
+  ASSERT_EQ(failures.size(), 4);
   for (int i = 0; i < failures.size(); ++i) {
     EXPECT_EQ(failures.GetTestPartResult(i).message(),
-              "Failed\nfake event publisher: " + std::string(value) + " raised for a " + gone[i] +
-                  " that went without removing its callback");
+              "Failed\nfake event publisher: "
+              "VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED() raised for a " +
+                  gone[i] + " that went without removing its callback");
   }
   EXPECT_EQ(events.Subscriptions()[0].Subscriber, &stays);
   RemoveSubscriberCallbacks(&stays, &events);
+}
+
+// Subscribers go on other threads while the publisher's event is raised and asked about: each
+// one's callback is removed as it goes, and none is called after (sound under ThreadSanitizer).
+TEST(FakeEventPublisher, LearnsOfSubscribersThatGoOnOtherThreads) {
+  FakeEventPublisher events;
+  const char* value = VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED();
+  constexpr int kThreads = 4;
+  std::vector<Received> received[kThreads];
+  std::vector<std::thread> threads;
+  std::atomic<int> subscribed{0};
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      std::optional<vortest::CountedObject<kittest::Listener>> listener(std::in_place);
+      VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &events,
+                               value, &Receive, &received[i]);
+      ++subscribed;
+      while (subscribed.load() < kThreads) std::this_thread::yield();
+      listener.reset();
+    });
+  }
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+    while (subscribed.load() < kThreads) std::this_thread::yield();
+    for (int round = 0; round < 50; ++round) {
+      events.IsSubscribed(&events, value);
+      events.Raise(value, VORRshModelNotificationParameterScalar1Changed(0.0f, 1.0f));
+    }
+    for (std::thread& thread : threads) thread.join();
+    events.Raise(value, VORRshModelNotificationParameterScalar1Changed(0.0f, 1.0f));
+  }
+  EXPECT_TRUE(events.Subscriptions().empty());
+  EXPECT_EQ(failures.size(), kThreads);  // one per subscriber gone, when its event was raised
 }
 
 // A subscriber that went leaving a callback whose event is never raised fails the test when the
@@ -179,9 +229,8 @@ TEST(FakeEventPublisher, FailsForASubscriberThatWentWhenItGoes) {
                            &Receive, &received);
   listener.reset();
   EXPECT_NONFATAL_FAILURE(events.reset(),
-                          "a kittest::Listener went without "
-                          "removing its callback for " +
-                              std::string(connection));
+                          "a kittest::Listener went without removing its callback for "
+                          "VORRshShaderPublisherEvents::PARAMETER_CONNECTION_UPDATED()");
 }
 
 // A fake event publisher that goes is told of no object that goes afterwards. Another publisher
@@ -220,12 +269,25 @@ TEST(RelayOf, RelaysTheChangeOfTheParametersFacet) {
   EXPECT_EQ(gloss->Refs(), 0);
 }
 
-// The kit names an object's class from its run-time type.
+// A module's class in an unnamed namespace.
+class Quiet : public vortest::Implements<VORIRshShaderSubscriber> {
+public:
+  HRESULT OnParameterValueUpdated(VORIRshShader*, const VORNotification*) override { return S_OK; }
+  HRESULT OnParameterConnectionUpdated(VORIRshShader*, const VORNotification*) override {
+    return S_OK;
+  }
+};
+
+// The kit names an object's class from its run-time type, alike on every C++ run-time: an
+// unnamed namespace as "(anonymous namespace)", which Microsoft's writes otherwise.
 TEST(ClassOf, NamesTheObjectsOwnClass) {
   FakeObject object;
   EXPECT_EQ(vortest::ClassOf(object), "vortest::FakeObject");
   vortest::FakeEventPublisher publisher;
   EXPECT_EQ(vortest::ClassOf(publisher), "vortest::FakeEventPublisher");
+  const vortest::CountedObject<Quiet> quiet;
+  EXPECT_EQ(vortest::ClassOf(quiet), "vortest::CountedObject<(anonymous namespace)::Quiet>");
+  EXPECT_EQ(vortest::TypeName(typeid(Quiet)), "(anonymous namespace)::Quiet");
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST(FakeObjectCalls, CountByMemberPointerOrByAKnownName) {
 }
 
 // The fakes record each call's arguments (their out-parameters left out) as text a test can
-// match: SetModified(false) and SetModified(true) are told apart.
+// match: SetModified(false) and SetModified(true) are told apart, a text by its characters, a
+// float to the digits that read back as it.
 TEST(FakeObjectCalls, RecordTheArgumentsAsText) {
   FakeObject object;
   VORIRshShader& shader = object.Serve<VORIRshShader>();
@@ -128,27 +129,71 @@ TEST(FakeObjectCalls, RecordTheArgumentsAsText) {
   shader.ConnectShader(nullptr, &shader);
   side.MatchesTag(static_cast<VORIRshParameterPrivate::Tag>(20));
   int value = 0;
-  layout.AddIntegerSlider(VORUnicodeString(), value, -3, 7);
+  layout.AddIntegerSlider(VORRshRuntime::MakeUnicodeText(u"Gl\u00f4ss"), value, -3, 7);
   layout.AddSpacing(0.5f);
+  layout.SetIndent(0.1f);
+  VORString name;
+  VORRshRuntime::AssignText(name, "gloss", 5);
+  shader.SetName(name);
 
   using vortest::Call;
-  using vortest::CallTo;
   const std::vector<Call> expected = {
       {"VORIRshShader", "SetModified", {"false"}},
       {"VORIRshShader", "SetModified", {"true"}},
       {"VORIRshShader", "ConnectShader", {"\"base\"", "null"}},
       {"VORIRshShader", "ConnectShader", {"null", "non-null"}},
       {"VORIRshParameterPrivate", "MatchesTag", {"20"}},
-      {"VORIRshParameterImmLayout", "AddIntegerSlider", {"VORUnicodeString", "-3", "7"}},
-      {"VORIRshParameterImmLayout", "AddSpacing", {"0.5"}}};
+      {"VORIRshParameterImmLayout", "AddIntegerSlider", {"\"Gl\xc3\xb4ss\"", "-3", "7"}},
+      {"VORIRshParameterImmLayout", "AddSpacing", {"0.5"}},
+      {"VORIRshParameterImmLayout", "SetIndent", {"0.100000001"}},
+      {"VORIRshShader", "SetName", {"\"gloss\""}}};
   EXPECT_EQ(object.Calls(), expected);
-  EXPECT_EQ(object.CallCount(CallTo(&VORIRshShader::SetModified, true)), 1);
-  EXPECT_EQ(object.CallCount(CallTo(&VORIRshShader::SetModified, false)), 1);
-  EXPECT_EQ(object.CallCount(CallTo(&VORIRshShader::ConnectShader, "base", nullptr)), 1);
-  EXPECT_THAT(object.Calls(),
-              testing::Contains(CallTo(&VORIRshParameterImmLayout::AddSpacing, 0.5f)));
   EXPECT_EQ(testing::PrintToString(expected[2]), "VORIRshShader::ConnectShader(\"base\", null)");
   EXPECT_EQ(object.Refs(), 0);
+}
+
+// CallTo converts each argument to its parameter's type as the call does, and matches what was
+// called and nothing else; a call made twice counts twice.
+TEST(FakeObjectCalls, CallToMatchesWhatWasReallyCalled) {
+  FakeObject object;
+  VORIRshShader& shader = object.Serve<VORIRshShader>();
+  VORIRshParameterImmLayout& layout = object.Serve<VORIRshParameterImmLayout>();
+  shader.SetModified(true);
+  shader.SetModified(true);
+  shader.ConnectShader("base", nullptr);
+  layout.AddSpacing(0.1234571f);
+  VORString name;
+  VORRshRuntime::AssignText(name, "gloss", 5);
+  shader.SetName(name);
+  layout.SetTooltip(VORRshRuntime::MakeUnicodeText(u"gloss"));
+
+  using vortest::CallTo;
+  VORString other;
+  VORRshRuntime::AssignText(other, "tint", 4);
+  struct Case {
+    const char* What;
+    vortest::Call Asked;
+    int Count;
+  };
+  const Case cases[] = {
+      {"true, twice", CallTo(&VORIRshShader::SetModified, true), 2},
+      {"1 as a bool", CallTo(&VORIRshShader::SetModified, 1), 2},
+      {"false", CallTo(&VORIRshShader::SetModified, false), 0},
+      {"null as the shader", CallTo(&VORIRshShader::ConnectShader, "base", nullptr), 1},
+      {"another text", CallTo(&VORIRshShader::ConnectShader, "bas", nullptr), 0},
+      {"the float given", CallTo(&VORIRshParameterImmLayout::AddSpacing, 0.1234571f), 1},
+      {"a double read as that float",
+       CallTo(&VORIRshParameterImmLayout::AddSpacing, 0.12345710000000001), 1},
+      {"a float 6 digits alike", CallTo(&VORIRshParameterImmLayout::AddSpacing, 0.1234567), 0},
+      {"the name", CallTo(&VORIRshShader::SetName, name), 1},
+      {"another name", CallTo(&VORIRshShader::SetName, other), 0},
+      {"the tooltip",
+       CallTo(&VORIRshParameterImmLayout::SetTooltip, VORRshRuntime::MakeUnicodeText(u"gloss")), 1},
+      {"another tooltip",
+       CallTo(&VORIRshParameterImmLayout::SetTooltip, VORRshRuntime::MakeUnicodeText(u"glos")),
+       0}};
+  for (const Case& c : cases) EXPECT_EQ(object.CallCount(c.Asked), c.Count) << c.What;
+  EXPECT_THAT(object.Calls(), testing::Contains(CallTo(&VORIRshShader::SetModified, 1)));
 }
 
 }  // namespace

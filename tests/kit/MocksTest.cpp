@@ -4,6 +4,7 @@
 #include "VORTestKitMocks.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,8 +124,39 @@ TEST(MockOfSeveral, ServesEachInterfaceWithOneCountAndOneIdentity) {
     EXPECT_EQ(asShader->SetModified(true), S_OK);
     EXPECT_EQ(asPublisher->GetEventPublisher(), events);
     EXPECT_FALSE(VORIRshParameter_var(asShader));  // an interface it does not mock
+    // Every part reports the object's one count.
+    EXPECT_EQ(shader.Part<VORIRshShaderPublisher>().Refs(), 2);
+    EXPECT_EQ(shader.Part<VORIRshShader>().Refs(), 2);
+    // By name too.
+    void* byName = nullptr;
+    ASSERT_EQ(asShader->QueryInterface(VORIRshShaderPublisher::ClassName(), &byName), S_OK);
+    EXPECT_EQ(byName, static_cast<void*>(asPublisher.Get()));
+    EXPECT_EQ(shader.Part<VORIRshShaderPublisher>().Refs(), 3);
+    asPublisher->Release();
   }
   EXPECT_EQ(shader.Refs(), 0);
+}
+
+// StrictMock makes every part of a mock of several interfaces strict: an unexpected call on the
+// second part fails the test as one on the first does.
+TEST(MockOfSeveral, IsStrictInEveryPart) {
+  testing::StrictMock<vortest::Mock<VORIRshShader, VORIRshShaderPublisher>> shader;
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    static_cast<VORIRshShaderPublisher&>(shader).GetEventPublisher();
+    static_cast<VORIRshShader&>(shader).SetModified(true);
+  }
+  ASSERT_EQ(failures.size(), 2);
+  EXPECT_THAT(failures.GetTestPartResult(0).message(),
+              testing::HasSubstr("Uninteresting mock function call"));
+  EXPECT_THAT(failures.GetTestPartResult(0).message(), testing::HasSubstr("GetEventPublisher"));
+  EXPECT_THAT(failures.GetTestPartResult(1).message(), testing::HasSubstr("SetModified"));
+  // NiceMock likewise allows uninteresting calls on every part.
+  testing::NiceMock<vortest::Mock<VORIRshShader, VORIRshShaderPublisher>> nice;
+  EXPECT_EQ(static_cast<VORIRshShaderPublisher&>(nice).GetEventPublisher(), nullptr);
+  EXPECT_EQ(nice.Part<VORIRshShaderPublisher>().Refs(), 0);
 }
 
 }  // namespace

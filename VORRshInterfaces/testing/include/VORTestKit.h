@@ -19,13 +19,17 @@
 #  include "VORTestKitOperations.h"
 #  include "VORTestKitUnimplemented.h"
 
+#  include <cstddef>
 #  include <functional>
+#  include <limits>
 #  include <memory>
+#  include <mutex>
 #  include <ostream>
 #  include <sstream>
 #  include <stdexcept>
 #  include <string>
 #  include <string_view>
+#  include <tuple>
 #  include <type_traits>
 #  include <typeinfo>
 #  include <utility>
@@ -51,9 +55,16 @@ inline bool operator!=(const Call& iLeft, const Call& iRight) { return !(iLeft =
 /// Prints the call as `VORIRshShader::SetModified(true)`, for GoogleTest's messages.
 void PrintTo(const Call& iCall, std::ostream* oStream);
 
+/// The characters of a text argument, in quotes: "\"gloss\"".
+std::string QuotedText(const VORString& iText);
+/// The characters of a Unicode text argument, in UTF-8 and in quotes: "\"gloss\"".
+std::string QuotedText(const VORUnicodeString& iText);
+
 /// An argument as a recorded call shows it: a bool as "true" or "false", a number or an
-/// enumerator by its value, a text in quotes ("\"gloss\"", or "null"), a pointer as "null" or
-/// "non-null", and any other value by its type's name ("VORUnicodeString").
+/// enumerator by its value (a float or a double to the digits that read back as the same
+/// value), a text by its characters in quotes ("\"gloss\"", or "null" for a null pointer; a
+/// VORString and a VORUnicodeString likewise), a pointer as "null" or "non-null", and any other
+/// value by its type's name ("VORRshParameterValue").
 template <class T>
 std::string ArgumentText(const T& iArgument) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -64,17 +75,75 @@ std::string ArgumentText(const T& iArgument) {
     return std::to_string(iArgument);
   } else if constexpr (std::is_floating_point_v<T>) {
     std::ostringstream text;
+    text.precision(std::numeric_limits<T>::max_digits10);
     text << iArgument;
     return text.str();
   } else if constexpr (std::is_array_v<T>) {
     return ArgumentText(static_cast<const std::remove_extent_t<T>*>(iArgument));
   } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
     return iArgument ? "\"" + std::string(iArgument) + "\"" : "null";
-  } else if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {
+  } else if constexpr (std::is_same_v<T, VORString> || std::is_same_v<T, VORUnicodeString>) {
+    return QuotedText(iArgument);
+  } else if constexpr (std::is_null_pointer_v<T>) {
+    return "null";
+  } else if constexpr (std::is_pointer_v<T>) {
     return iArgument ? "non-null" : "null";
   } else {
     return TypeName(typeid(T));
   }
+}
+
+namespace detail {
+// Whether a parameter of an operation is one of its inputs, which a recorded call shows: every
+// parameter but the out-parameters (a reference to non-const, a pointer to a non-const number
+// or pointer the operation fills).
+template <class P>
+inline constexpr bool kIsInput =
+    !(std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>) &&
+    !(std::is_pointer_v<P> && !std::is_const_v<std::remove_pointer_t<P>> &&
+      (std::is_arithmetic_v<std::remove_pointer_t<P>> ||
+       std::is_pointer_v<std::remove_pointer_t<P>>));
+
+// The input parameters of an operation's function type, as the values they hold.
+template <class... P>
+using InputsOf = decltype(std::tuple_cat(
+    std::declval<std::conditional_t<kIsInput<P>, std::tuple<std::remove_cv_t<std::remove_reference_t<P>>>,
+                                     std::tuple<>>>()...));
+template <class Op>
+struct Inputs;
+template <class R, class... P>
+struct Inputs<R(P...)> {
+  using Type = InputsOf<P...>;
+};
+template <class R, class... P>
+struct Inputs<R(P...) const> {
+  using Type = InputsOf<P...>;
+};
+
+// `iArgument` as the parameter type `P` shows it: converted, as the call would convert it.
+template <class P, class A>
+std::string AsParameterText(const A& iArgument) {
+  if constexpr (std::is_same_v<std::remove_cv_t<A>, P>) {
+    return ArgumentText(iArgument);
+  } else {
+    return ArgumentText(static_cast<P>(iArgument));
+  }
+}
+template <class Op, class... Arguments, std::size_t... At>
+std::vector<std::string> InputTexts(std::index_sequence<At...>, const Arguments&... iArguments) {
+  using Types = typename Inputs<Op>::Type;
+  return {AsParameterText<std::tuple_element_t<At, Types>>(iArguments)...};
+}
+}  // namespace detail
+
+/// The texts of `iArguments`, the first inputs of the operation of function type `Op` in order,
+/// each converted to its parameter's type as the call converts it (`true` for a 1 given to a
+/// bool), as a recorded call shows them.
+template <class Op, class... Arguments>
+std::vector<std::string> InputTexts(const Arguments&... iArguments) {
+  static_assert(sizeof...(Arguments) <= std::tuple_size_v<typename detail::Inputs<Op>::Type>,
+                "more arguments than the operation has inputs (its out-parameters are left out)");
+  return detail::InputTexts<Op>(std::index_sequence_for<Arguments...>(), iArguments...);
 }
 
 /// What every facet shares: the object it belongs to and the call log.
@@ -123,7 +192,7 @@ protected:
   template <class Op, class... Arguments>
   HRESULT Record(Op Itf::*iOperation, const Arguments&... iArguments) const {
     return Facet::Record(Operations<Itf>::kInterface, Operations<Itf>::NameOf(iOperation),
-                         {ArgumentText(iArguments)...});
+                         InputTexts<Op>(iArguments...));
   }
 };
 
@@ -131,14 +200,15 @@ protected:
 template <class Itf>
 class Fake;
 
-/// The identity object that owns the facets.
-class FakeObject : public VORBaseUnknown {
+/// The identity object that owns the facets; counted as KitCounted says.
+class FakeObject : public VORBaseUnknown, public KitCounted {
 public:
-  FakeObject() = default;
+  /// An object serving nothing yet, with no reference taken.
+  FakeObject() { Extent(this, sizeof(FakeObject), "vortest::FakeObject"); }
   FakeObject(const FakeObject&) = delete;
   FakeObject& operator=(const FakeObject&) = delete;
   /// Gives back the references this object holds (Hold) on objects still there, and tells the
-  /// objects holding references on this one that it is gone.
+  /// objects holding references on this one, and the kit (KitCounted), that it is gone.
   ~FakeObject() override;
 
   /// Serves `Itf` through a new facet and returns it. Serving an interface twice makes a second
@@ -177,12 +247,6 @@ public:
   /// drops unreturned if `iObject` is destroyed first; either may go first.
   void Hold(FakeObject& iObject);
 
-  /// References taken and not given back; 0 when everything taken was returned.
-  long Refs() const { return _Refs; }
-  /// Number of AddRef calls, including those made by successful queries.
-  long AddRefCount() const { return _AddRefs; }
-  /// Number of QueryInterface calls, on the object or any facet.
-  long QueryCount() const { return _Queries; }
   /// The calls recorded on the facets, in order.
   const std::vector<Call>& Calls() const { return _Calls; }
   /// How many times the operation `iOperation` of `Itf`, named by its member pointer
@@ -207,9 +271,6 @@ private:
   Facet* FindFacet(const GUID& iId) const;
   int CountCalls(const char* iInterface, const char* iOperation) const;
 
-  long _Refs = 0;
-  long _AddRefs = 0;
-  long _Queries = 0;
   std::vector<Call> _Calls;
   std::vector<std::unique_ptr<Facet>> _Facets;
   std::vector<std::pair<GUID, Facet*>> _ByIID;
@@ -218,17 +279,16 @@ private:
 };
 
 /// The call of the operation `iOperation` of `Itf`, named by member pointer, with `iArguments`
-/// (its inputs, in order), as the kit records it: for matching a recorded call, in the style of
-/// GoogleMock's matchers.
+/// (its inputs, in order, each converted to its parameter's type as the call would convert it),
+/// as the kit records it: for matching a recorded call, in the style of GoogleMock's matchers.
 ///
 ///     EXPECT_THAT(shader->Calls(), testing::Contains(vortest::CallTo(&VORIRshShader::SetModified,
 ///                                                                    false)));
 ///     EXPECT_EQ(shader->CallCount(vortest::CallTo(&VORIRshShader::SetModified, true)), 1);
 template <class Itf, class Op, class... Arguments>
 Call CallTo(Op Itf::*iOperation, const Arguments&... iArguments) {
-  return {Operations<Itf>::kInterface,
-          Operations<Itf>::NameOf(iOperation),
-          {ArgumentText(iArguments)...}};
+  return {Operations<Itf>::kInterface, Operations<Itf>::NameOf(iOperation),
+          InputTexts<Op>(iArguments...)};
 }
 
 template <class Itf>
@@ -289,16 +349,24 @@ public:
 
   /// Called by NoteGone for an object over [iBegin, iBegin + iSize) that is gone: removes the
   /// callbacks it left here and remembers them, to fail the test when their event is raised.
+  /// Thread-safe, as the publisher's other members.
   void SubscriberGone(const char* iBegin, std::size_t iSize, const char* iClass);
 
 private:
   // Notes the class of `iSubscriber`, which must be alive.
   void NoteSubscriber(const VORBaseUnknown* iSubscriber);
+  // Guards what follows: subscribers may go on any thread.
+  std::mutex _Lock;
   // The callbacks of subscribers gone without removing them: their class and event.
   std::vector<std::pair<std::string, std::string>> _GoneSubscriptions;
   // The subscribers' classes noted while they were alive.
   std::vector<std::pair<const VORBaseUnknown*, std::string>> _SubscriberClasses;
 };
+
+/// An event's name as a module writes it, "VORRshParameterPublisherEvents::VALUE_UPDATED()", for
+/// the name an event operation returns ("VORRshParameterPublisherEventsVALUE_UPDATEDEvt"); any
+/// other name as it is.
+std::string EventAsWritten(std::string_view iEventName);
 
 /// The class of an object over the runtime's root, from its run-time type ("ValueWatcher"); the
 /// object must be alive.

@@ -15,6 +15,7 @@
 
 #  include <memory>
 #  include <string>
+#  include <typeinfo>
 #  include <vector>
 
 namespace vortest {
@@ -25,112 +26,101 @@ namespace vortest {
 template <class... Itfs>
 class Mock;
 
-/// An object implementing `Itf` whose counting and discovery work without expectations: AddRef
-/// and a successful QueryInterface take a reference, Release gives one back, and the object never
-/// deletes itself (the test owns it, usually on its stack, and checks that Refs() is back to 0).
-/// QueryInterface answers `Itf`'s identifier, CLSID_VORBaseUnknown and IUnknown's identifier with
-/// the object itself; the object is its own identity.
+/// An object implementing `Itf` whose counting and discovery work without expectations: its
+/// discovery is VORRshImplements' (`Itf`, CLSID_VORBaseUnknown and IUnknown's identifier with
+/// the object itself, any other question to the runtime's root), its counting the kit's
+/// (KitCounted): AddRef and a successful QueryInterface take a reference, Release gives one back,
+/// and the object never deletes itself (the test owns it, usually on its stack, and checks that
+/// Refs() is back to 0). When it goes, the kit is told (NoteGone): a callback it left on a fake
+/// event publisher fails the test instead of being called.
 template <class Itf>
-class CountedMock : public Itf {
+class CountedMock : public VORRshImplements<Itf>, public virtual KitCounted {
 public:
   /// The interface the mock implements.
   using Interface = Itf;
 
-  CountedMock() = default;
+  CountedMock() { Extent(this, sizeof(CountedMock), ClassName()); }
   CountedMock(const CountedMock&) = delete;
   CountedMock& operator=(const CountedMock&) = delete;
   ~CountedMock() override = default;
 
-  using Itf::QueryInterface;
-  /// The object itself, with one reference, for `Itf`, CLSID_VORBaseUnknown and IUnknown.
+  using VORRshImplements<Itf>::QueryInterface;
+  /// VORRshImplements' answer, counted.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    ++_Queries;
-    if (!ppv) return E_POINTER;
-    *ppv = nullptr;
-    if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId()) &&
-        !VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) &&
-        !VORRshRuntime::IsEqualId(iid, kIIDUnknown))
-      return E_NOINTERFACE;
-    *ppv = static_cast<Itf*>(this);
-    AddRef();
-    return S_OK;
+    CountQuery();
+    return VORRshImplements<Itf>::QueryInterface(iid, ppv);
   }
   /// Takes one reference; returns the references held, counting the creator's.
-  ULONG STDMETHODCALLTYPE AddRef() override { return _Count.Take(); }
+  ULONG STDMETHODCALLTYPE AddRef() override { return TakeReference(); }
   /// Gives one reference back; never deletes the object.
-  ULONG STDMETHODCALLTYPE Release() override { return _Count.GiveBack(); }
+  ULONG STDMETHODCALLTYPE Release() override { return GiveReferenceBack(); }
 
-  /// References taken and not given back; 0 when everything taken was returned.
-  long Refs() const { return _Count.Refs(); }
-  /// Number of AddRef calls, including those made by successful queries.
-  long AddRefCount() const { return _Count.AddRefCount(); }
-  /// Number of QueryInterface calls.
-  long QueryCount() const { return _Queries; }
+  using KitCounted::AddRefCount;
+  using KitCounted::QueryCount;
+  using KitCounted::Refs;
 
 private:
-  ReferenceCount _Count;
-  long _Queries = 0;
+  static const char* ClassName() {
+    static const std::string name = "vortest::Mock<" + TypeName(typeid(Itf)) + ">";
+    return name.c_str();
+  }
 };
 
-/// One object mocking several interfaces, `Mock<VORIRshShader, VORIRshShaderPublisher>`: a part
-/// for each interface, the mock of that interface, with one count and one discovery for all.
-/// QueryInterface answers each interface's identifier with its part, and CLSID_VORBaseUnknown and
-/// IUnknown's identifier with the first part, the identity; every part's AddRef and Release count
-/// here, and the object never deletes itself (the test owns it). Expectations are set on the
-/// object (`EXPECT_CALL(object, SetModified(true))`), or on `Part<Itf>()` where two interfaces
-/// name an operation alike. StrictMock and NiceMock apply to the first part only.
-template <class First, class Second, class... Others>
-class Mock<First, Second, Others...>
-    : public Mock<First>, public Mock<Second>, public Mock<Others>... {
+/// The parts of a mock of several interfaces as they are: `Plain<Mock<Itf>>` is `Mock<Itf>`.
+template <class T>
+using Plain = T;
+
+/// One object mocking several interfaces, each part `Strictness<Mock<Itf>>` (Plain, or
+/// GoogleMock's StrictMock, NiceMock or NaggyMock, which `testing::StrictMock<Mock<...>>` and the
+/// others apply to every part): its discovery is VORRshImplements' over the parts (each
+/// interface's identifier and name with its part, CLSID_VORBaseUnknown and IUnknown's identifier
+/// with the first part, the identity), its count the one KitCounted that every part shares, so that
+/// `Part<Itf>().Refs()` is the object's. The object never deletes itself (the test owns it).
+/// Expectations are set on the object (`EXPECT_CALL(object, SetModified(true))`), or on
+/// `Part<Itf>()` where two interfaces name an operation alike.
+template <template <class> class Strictness, class... Itfs>
+class MockOfParts : public VORRshImplements<Strictness<Mock<Itfs>>...> {
+  using Discovery = VORRshImplements<Strictness<Mock<Itfs>>...>;
+
 public:
+  MockOfParts() { this->Extent(this, sizeof(MockOfParts), ClassName()); }
+  MockOfParts(const MockOfParts&) = delete;
+  MockOfParts& operator=(const MockOfParts&) = delete;
+
   /// The part mocking `Itf`.
   template <class Itf>
   Mock<Itf>& Part() {
     return *this;
   }
-  /// The root's answer by name, from the first part.
-  HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
-    return static_cast<VORBaseUnknown*>(static_cast<First*>(this))
-        ->QueryInterface(iInterfaceName, ppv);
-  }
-  /// The part of the interface asked for, or the identity, with one reference.
+  using Discovery::QueryInterface;
+  /// VORRshImplements' answer over the parts, counted once.
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
-    ++_Queries;
-    if (!ppv) return E_POINTER;
-    *ppv = nullptr;
-    if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
-        VORRshRuntime::IsEqualId(iid, kIIDUnknown)) {
-      *ppv = static_cast<VORBaseUnknown*>(static_cast<First*>(this));
-    } else if (!(Answers<First>(iid, ppv) ||
-                 (Answers<Second>(iid, ppv) || ... || Answers<Others>(iid, ppv)))) {
-      return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
+    this->CountQuery();
+    return Discovery::QueryInterface(iid, ppv);
   }
-  /// Takes one reference on the object; returns the references held, counting the creator's.
-  ULONG STDMETHODCALLTYPE AddRef() override { return _Count.Take(); }
-  /// Gives one reference back; never deletes the object.
-  ULONG STDMETHODCALLTYPE Release() override { return _Count.GiveBack(); }
-
-  /// References taken and not given back, on any part; 0 when everything taken was returned.
-  long Refs() const { return _Count.Refs(); }
-  /// Number of AddRef calls, including those made by successful queries.
-  long AddRefCount() const { return _Count.AddRefCount(); }
-  /// Number of QueryInterface calls, on any part.
-  long QueryCount() const { return _Queries; }
+  using KitCounted::AddRefCount;
+  using KitCounted::QueryCount;
+  using KitCounted::Refs;
 
 private:
-  template <class Itf>
-  bool Answers(REFIID iid, void** ppv) {
-    if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId())) return false;
-    *ppv = static_cast<Itf*>(this);
-    return true;
+  static const char* ClassName() {
+    static const std::string name = [] {
+      std::string text = "vortest::Mock<";
+      const char* separator = "";
+      for (const std::string& part : {TypeName(typeid(Itfs))...}) {
+        text += separator + part;
+        separator = ", ";
+      }
+      return text + ">";
+    }();
+    return name.c_str();
   }
-
-  ReferenceCount _Count;
-  long _Queries = 0;
 };
+
+/// One object mocking several interfaces, `Mock<VORIRshShader, VORIRshShaderPublisher>`, its
+/// parts as they are (MockOfParts).
+template <class First, class Second, class... Others>
+class Mock<First, Second, Others...> : public MockOfParts<Plain, First, Second, Others...> {};
 
 /// An object as an element of a parameter collection: its root.
 inline VORBaseUnknown* AsElement(VORBaseUnknown* iObject) { return iObject; }
@@ -170,6 +160,23 @@ inline auto ReturnName(std::string iName) {
 }
 
 }  // namespace vortest
+
+// GoogleMock's strictness of a mock of several interfaces applies to each of its parts, each a
+// mock object of its own to GoogleMock.
+namespace testing {
+/// Every part of the mock strict.
+template <class First, class Second, class... Others>
+class StrictMock<vortest::Mock<First, Second, Others...>>
+    : public vortest::MockOfParts<::testing::StrictMock, First, Second, Others...> {};
+/// Every part of the mock nice.
+template <class First, class Second, class... Others>
+class NiceMock<vortest::Mock<First, Second, Others...>>
+    : public vortest::MockOfParts<::testing::NiceMock, First, Second, Others...> {};
+/// Every part of the mock naggy.
+template <class First, class Second, class... Others>
+class NaggyMock<vortest::Mock<First, Second, Others...>>
+    : public vortest::MockOfParts<::testing::NaggyMock, First, Second, Others...> {};
+}  // namespace testing
 
 #endif  // VORRSH_CXX17
 #endif

@@ -60,6 +60,41 @@ std::string TypeName(const std::type_info& iType) {
 
 std::string ClassOf(const VORBaseUnknown& iObject) { return TypeName(typeid(iObject)); }
 
+std::string QuotedText(const VORString& iText) {
+  return "\"" + std::string(iText.ConvertToChar()) + "\"";
+}
+
+std::string QuotedText(const VORUnicodeString& iText) {
+  // UTF-16 to UTF-8; a lone surrogate as U+FFFD.
+  const std::u16string units = VORRshRuntime::UnicodeTextOf(iText);
+  std::string text = "\"";
+  for (std::size_t at = 0; at < units.size(); ++at) {
+    char32_t c = units[at];
+    if (c >= 0xD800 && c < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 &&
+        units[at + 1] < 0xE000) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (units[++at] - 0xDC00);
+    } else if (c >= 0xD800 && c < 0xE000) {
+      c = 0xFFFD;
+    }
+    if (c < 0x80) {
+      text += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text += static_cast<char>(0xC0 | (c >> 6));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      text += static_cast<char>(0xE0 | (c >> 12));
+      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | (c >> 18));
+      text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return text + "\"";
+}
+
 HRESULT Facet::Record(const char* iInterface, const char* iOperation,
                       std::vector<std::string> iArguments) const {
   _Owner.RecordCall(iInterface, iOperation, std::move(iArguments));
@@ -111,14 +146,15 @@ void UnwatchGone(void* iWatcher) {
 }
 
 void NoteGone(const void* iBegin, std::size_t iSize, const char* iClass) {
-  std::vector<std::pair<void*, GoneHandler>> watchers;
-  {
-    GoneWatchers& all = TheGoneWatchers();
-    const std::lock_guard<std::mutex> lock(all.Lock);
-    watchers = all.Watchers;
-  }
-  for (const auto& [watcher, handler] : watchers)
+  // Under the lock: a watcher that UnwatchGone removed, and that may be gone, is never told.
+  GoneWatchers& all = TheGoneWatchers();
+  const std::lock_guard<std::mutex> lock(all.Lock);
+  for (const auto& [watcher, handler] : all.Watchers)
     handler(watcher, static_cast<const char*>(iBegin), iSize, iClass);
+}
+
+KitCounted::~KitCounted() {
+  if (_Class) NoteGone(_Begin, _Size, _Class);
 }
 
 FakeObject::~FakeObject() {
@@ -128,7 +164,6 @@ FakeObject::~FakeObject() {
     held->Release();
   }
   for (FakeObject* holder : _Holders) Forget(holder->_Held, this);
-  NoteGone(this, sizeof(*this), "vortest::FakeObject");
 }
 
 void FakeObject::Hold(FakeObject& iObject) {
@@ -145,7 +180,7 @@ Facet* FakeObject::FindFacet(const GUID& iId) const {
 }
 
 HRESULT FakeObject::QueryInterface(REFIID iid, void** ppv) {
-  ++_Queries;
+  CountQuery();
   if (!ppv) return E_POINTER;
   *ppv = nullptr;
   if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
@@ -160,12 +195,9 @@ HRESULT FakeObject::QueryInterface(REFIID iid, void** ppv) {
   return S_OK;
 }
 
-ULONG FakeObject::AddRef() {
-  ++_AddRefs;
-  return static_cast<ULONG>(++_Refs + 1);
-}
+ULONG FakeObject::AddRef() { return TakeReference(); }
 
-ULONG FakeObject::Release() { return static_cast<ULONG>(--_Refs + 1); }
+ULONG FakeObject::Release() { return GiveReferenceBack(); }
 
 int FakeObject::CountCalls(const char* iInterface, const char* iOperation) const {
   return static_cast<int>(std::count_if(_Calls.begin(), _Calls.end(), [&](const Call& iCall) {

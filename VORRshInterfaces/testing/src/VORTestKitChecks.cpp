@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace vortest {
@@ -40,6 +42,20 @@ void Report(const std::string& iMessage) {
 }
 }  // namespace
 
+std::string EventAsWritten(std::string_view iEventName) {
+  for (std::string_view events : {"VORRshParameterPublisherEvents", "VORRshShaderPublisherEvents"}) {
+    constexpr std::string_view kEnd = "Evt";
+    if (iEventName.size() > events.size() + kEnd.size() &&
+        iEventName.substr(0, events.size()) == events &&
+        iEventName.substr(iEventName.size() - kEnd.size()) == kEnd) {
+      const std::string_view operation = iEventName.substr(
+          events.size(), iEventName.size() - events.size() - kEnd.size());
+      return std::string(events) + "::" + std::string(operation) + "()";
+    }
+  }
+  return std::string(iEventName);
+}
+
 FakeEventPublisher::FakeEventPublisher() {
   WatchGone(this, [](void* iPublisher, const char* iBegin, std::size_t iSize, const char* iClass) {
     static_cast<FakeEventPublisher*>(iPublisher)->SubscriberGone(iBegin, iSize, iClass);
@@ -50,20 +66,19 @@ void FakeEventPublisher::SubscriberGone(const char* iBegin, std::size_t iSize, c
   for (const Subscription& subscription : Subscriptions()) {
     const auto* subscriber = reinterpret_cast<const char*>(subscription.Subscriber);
     if (subscriber < iBegin || subscriber >= iBegin + iSize) continue;
-    _GoneSubscriptions.emplace_back(iClass, subscription.EventName);
+    {
+      const std::lock_guard<std::mutex> lock(_Lock);
+      _GoneSubscriptions.emplace_back(iClass, subscription.EventName);
+    }
     RemoveSubscriberCallbacks(subscription.Subscriber, this);
   }
 }
 
 FakeEventPublisher::~FakeEventPublisher() {
-  UnwatchGone(this);
-  for (const auto& [subscriberClass, eventName] : _GoneSubscriptions) {
-    std::string message = "fake event publisher: a ";
-    message += subscriberClass;
-    message += " went without removing its callback for ";
-    message += eventName;
-    Report(message);
-  }
+  UnwatchGone(this);  // from here no NoteGone calls SubscriberGone
+  for (const auto& [subscriberClass, eventName] : _GoneSubscriptions)
+    Report("fake event publisher: a " + subscriberClass + " went without removing its callback for " +
+           EventAsWritten(eventName));
   // Named by their class when the kit saw them alive.
   for (const Subscription& subscription : Subscriptions()) {
     const auto noted =
@@ -74,12 +89,13 @@ FakeEventPublisher::~FakeEventPublisher() {
             ? "a " + noted->second
             : "a subscriber the kit never saw alive (raise its event or ask IsSubscribed)";
     Report("fake event publisher: " + subscriber + " never removed its callback for " +
-           subscription.EventName);
+           EventAsWritten(subscription.EventName));
     RemoveSubscriberCallbacks(subscription.Subscriber, this);
   }
 }
 
 void FakeEventPublisher::NoteSubscriber(const VORBaseUnknown* iSubscriber) {
+  const std::lock_guard<std::mutex> lock(_Lock);
   for (const auto& noted : _SubscriberClasses)
     if (noted.first == iSubscriber) return;
   _SubscriberClasses.emplace_back(iSubscriber, ClassOf(*iSubscriber));
@@ -101,17 +117,24 @@ bool FakeEventPublisher::IsSubscribed(const VORBaseUnknown* iSubscriber,
 int FakeEventPublisher::Raise(const char* iEventName, VORNotification& iNotification) {
   // The callbacks of subscribers that went without removing them were removed then: raising
   // their event fails the test, naming them.
-  for (auto gone = _GoneSubscriptions.begin(); gone != _GoneSubscriptions.end();) {
-    if (gone->second != iEventName) {
-      ++gone;
-      continue;
+  std::vector<std::string> goneClasses;
+  {
+    const std::lock_guard<std::mutex> lock(_Lock);
+    for (auto gone = _GoneSubscriptions.begin(); gone != _GoneSubscriptions.end();) {
+      if (gone->second != iEventName) {
+        ++gone;
+        continue;
+      }
+      goneClasses.push_back(gone->first);
+      gone = _GoneSubscriptions.erase(gone);
     }
-    Report("fake event publisher: " + gone->second + " raised for a " + gone->first +
-           " that went without removing its callback");
-    gone = _GoneSubscriptions.erase(gone);
   }
+  for (const std::string& goneClass : goneClasses)
+    Report("fake event publisher: " + EventAsWritten(iEventName) + " raised for a " + goneClass +
+           " that went without removing its callback");
   for (const Subscription& subscription : Subscriptions())
     if (subscription.EventName == iEventName) NoteSubscriber(subscription.Subscriber);
+  // Outside the lock: a callback may make a subscriber go.
   return VORRshRuntime::Dispatch(this, iEventName, &iNotification);
 }
 
