@@ -68,8 +68,8 @@ public:
       _Publisher.Reset();
       return;
     }
-    _Token = VORRshRuntime::AddSubscription(iSubscriber, _EventPublisher, iEventName, iCallback,
-                                            iData);
+    _Token =
+        VORRshRuntime::AddSubscription(iSubscriber, _EventPublisher, iEventName, iCallback, iData);
   }
   VORRshSubscriptionRevoker(const VORRshSubscriptionRevoker&) = delete;
   VORRshSubscriptionRevoker& operator=(const VORRshSubscriptionRevoker&) = delete;

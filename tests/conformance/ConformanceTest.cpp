@@ -835,8 +835,8 @@ TEST(RuntimeContract, StringsStartEmptyAndUnicodeMovesLeaveNoContent) {
   VORUnicodeString first = MakeUnicodeText(u"gloss");
   VORUnicodeString moved(std::move(first));
   EXPECT_EQ(UnicodeTextOf(moved), u"gloss")
-      << Fault("VORUnicodeString's move construction does not take the content over",
-               "\"gloss\"", quoted(UnicodeTextOf(moved)));
+      << Fault("VORUnicodeString's move construction does not take the content over", "\"gloss\"",
+               quoted(UnicodeTextOf(moved)));
   // NOLINTNEXTLINE(bugprone-use-after-move): the source of a move holds no content
   EXPECT_EQ(UnicodeTextOf(first), u"")
       << Fault("VORUnicodeString's move construction leaves content in the source", "\"\"",

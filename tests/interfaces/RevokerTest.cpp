@@ -70,8 +70,8 @@ TEST_F(Revoker, SubscribesOnceAndRemovesItsSubscriptionWhenItGoes) {
     const ParameterRevoker revoker = Subscribe(_First, _FirstCalls);
     EXPECT_TRUE(revoker);
     EXPECT_EQ(_Parameter.Refs(), 1);  // the revoker's handle on the publisher
-    EXPECT_TRUE(_Publisher.Events.IsSubscribed(&_First,
-                                               VORRshParameterPublisherEvents::VALUE_UPDATED()));
+    EXPECT_TRUE(
+        _Publisher.Events.IsSubscribed(&_First, VORRshParameterPublisherEvents::VALUE_UPDATED()));
     EXPECT_EQ(Raise(), 1);
   }
   EXPECT_EQ(Raise(), 0);
@@ -93,8 +93,8 @@ TEST_F(Revoker, RemovesItsOwnSubscriptionAndNoOtherOfTheSameSubscriber) {
   EXPECT_EQ(Raise(), 1);  // `again`'s
   EXPECT_EQ(_FirstCalls, 0);
   EXPECT_EQ(_SecondCalls, 1);
-  EXPECT_TRUE(_Publisher.Events.IsSubscribed(
-      &_First, VORRshParameterPublisherEvents::CONNECTION_UPDATED()));
+  EXPECT_TRUE(_Publisher.Events.IsSubscribed(&_First,
+                                             VORRshParameterPublisherEvents::CONNECTION_UPDATED()));
   values.Revoke();  // nothing left to revoke
   EXPECT_EQ(_Publisher.Events.Subscriptions().size(), 2u);
 }
@@ -156,7 +156,8 @@ TEST_F(Revoker, TouchesNothingOfItselfAfterGivingThePublisherBack) {
     return true;
   };
 
-  auto* revoker = ::new (static_cast<void*>(storage)) ParameterRevoker(Subscribe(_First, _FirstCalls));
+  auto* revoker =
+      ::new (static_cast<void*>(storage)) ParameterRevoker(Subscribe(_First, _FirstCalls));
   reuseAtLastRelease();
   revoker->Revoke();
   EXPECT_TRUE(reusedWhole()) << "Revoke wrote into the revoker after the publisher's release";
@@ -175,9 +176,9 @@ TEST(RevokerOfAMock, AsksThePublisherForItsEventPublisherOnce) {
   EXPECT_CALL(publisher, GetEventPublisher()).WillOnce(testing::Return(&events));
   int calls = 0;
   {
-    const VORRshSubscriptionRevoker revoker(
-        VORIRshShaderPublisher_var(&publisher), &events,
-        VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED(), &Count, &calls);
+    const VORRshSubscriptionRevoker revoker(VORIRshShaderPublisher_var(&publisher), &events,
+                                            VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED(),
+                                            &Count, &calls);
     EXPECT_EQ(events.Raise(VORRshShaderPublisherEvents::PARAMETER_VALUE_UPDATED(),
                            VORRshModelNotificationParameterScalar1Changed(0.0f, 1.0f)),
               1);

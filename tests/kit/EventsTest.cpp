@@ -169,9 +169,9 @@ TEST(FakeEventPublisher, FailsInsteadOfCallingASubscriberThatIsGone) {
   }
   EXPECT_EQ(called, 1);
   ASSERT_EQ(received.size(), 1u);
-  const std::string gone[] = {
-      "vortest::FakeObject", "kittest::Listener", "vortest::Mock<VORIRshShaderSubscriber>",
-      "vortest::Mock<VORIRshParameterSubscriber, VORIRshShaderSubscriber>"};
+  const std::string gone[] = {"vortest::FakeObject", "kittest::Listener",
+                              "vortest::Mock<VORIRshShaderSubscriber>",
+                              "vortest::Mock<VORIRshParameterSubscriber, VORIRshShaderSubscriber>"};
   ASSERT_EQ(failures.size(), 4);
   for (int i = 0; i < failures.size(); ++i) {
     EXPECT_EQ(failures.GetTestPartResult(i).message(),
@@ -195,8 +195,8 @@ TEST(FakeEventPublisher, LearnsOfSubscribersThatGoOnOtherThreads) {
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
       std::optional<vortest::CountedObject<kittest::Listener>> listener(std::in_place);
-      VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &events,
-                               value, &Receive, &received[i]);
+      VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &events, value,
+                               &Receive, &received[i]);
       ++subscribed;
       while (subscribed.load() < kThreads) std::this_thread::yield();
       listener.reset();

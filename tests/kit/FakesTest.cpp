@@ -190,8 +190,7 @@ TEST(FakeObjectCalls, CallToMatchesWhatWasReallyCalled) {
       {"the tooltip",
        CallTo(&VORIRshParameterImmLayout::SetTooltip, VORRshRuntime::MakeUnicodeText(u"gloss")), 1},
       {"another tooltip",
-       CallTo(&VORIRshParameterImmLayout::SetTooltip, VORRshRuntime::MakeUnicodeText(u"glos")),
-       0}};
+       CallTo(&VORIRshParameterImmLayout::SetTooltip, VORRshRuntime::MakeUnicodeText(u"glos")), 0}};
   for (const Case& c : cases) EXPECT_EQ(object.CallCount(c.Asked), c.Count) << c.What;
   EXPECT_THAT(object.Calls(), testing::Contains(CallTo(&VORIRshShader::SetModified, 1)));
 }

@@ -19,8 +19,8 @@ TEST(Implements, AnswersTheListedInterfacesAndTheIdentityWithOneCount) {
   VORIRshShaderSubscriber* shaderSide = watcher;
   auto* identity = static_cast<VORBaseUnknown*>(parameterSide);
   struct Case {
-    const GUID* Id;        // asked by identifier,
-    const char* Name;      // and by name
+    const GUID* Id;    // asked by identifier,
+    const char* Name;  // and by name
     void* Expected;
   };
   const Case cases[] = {
@@ -72,8 +72,8 @@ TEST(Implements, HasOneImplementationLinkThatAnswersUnlistedIdentifiers) {
   shaderSide->SetImpl(&implementation);
   EXPECT_EQ(parameterSide->GetImpl(0), &implementation);
   EXPECT_EQ(shaderSide->GetImpl(0), &implementation);
-  for (VORBaseUnknown* asked : {static_cast<VORBaseUnknown*>(parameterSide),
-                                static_cast<VORBaseUnknown*>(shaderSide)}) {
+  for (VORBaseUnknown* asked :
+       {static_cast<VORBaseUnknown*>(parameterSide), static_cast<VORBaseUnknown*>(shaderSide)}) {
     void* out = nullptr;
     ASSERT_EQ(asked->QueryInterface(IID_VORIRshParameter, &out), S_OK);
     EXPECT_EQ(out, static_cast<void*>(parameter));

@@ -31,8 +31,7 @@ struct Subscriptions {
 
   // Registers a callback under a new cookie; the lock is held.
   VORSubscriptionCookie Add(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
-                            const char* iEventName, VORSubscriberCallback iCallback,
-                            void* iData) {
+                            const char* iEventName, VORSubscriberCallback iCallback, void* iData) {
     All.push_back(
         {++LastCookie, iSubscriber, iPublisher, iEventName ? iEventName : "", iCallback, iData});
     return LastCookie;

@@ -99,16 +99,17 @@ namespace detail {
 // or pointer the operation fills).
 template <class P>
 inline constexpr bool kIsInput =
-    !(std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>) &&
-    !(std::is_pointer_v<P> && !std::is_const_v<std::remove_pointer_t<P>> &&
-      (std::is_arithmetic_v<std::remove_pointer_t<P>> ||
-       std::is_pointer_v<std::remove_pointer_t<P>>));
+    !(std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>)&&!(
+        std::is_pointer_v<P> && !std::is_const_v<std::remove_pointer_t<P>> &&
+        (std::is_arithmetic_v<std::remove_pointer_t<P>> ||
+         std::is_pointer_v<std::remove_pointer_t<P>>));
 
 // The input parameters of an operation's function type, as the values they hold.
 template <class... P>
 using InputsOf = decltype(std::tuple_cat(
-    std::declval<std::conditional_t<kIsInput<P>, std::tuple<std::remove_cv_t<std::remove_reference_t<P>>>,
-                                     std::tuple<>>>()...));
+    std::declval<
+        std::conditional_t<kIsInput<P>, std::tuple<std::remove_cv_t<std::remove_reference_t<P>>>,
+                           std::tuple<>>>()...));
 template <class Op>
 struct Inputs;
 template <class R, class... P>

@@ -43,13 +43,14 @@ void Report(const std::string& iMessage) {
 }  // namespace
 
 std::string EventAsWritten(std::string_view iEventName) {
-  for (std::string_view events : {"VORRshParameterPublisherEvents", "VORRshShaderPublisherEvents"}) {
+  for (std::string_view events :
+       {"VORRshParameterPublisherEvents", "VORRshShaderPublisherEvents"}) {
     constexpr std::string_view kEnd = "Evt";
     if (iEventName.size() > events.size() + kEnd.size() &&
         iEventName.substr(0, events.size()) == events &&
         iEventName.substr(iEventName.size() - kEnd.size()) == kEnd) {
-      const std::string_view operation = iEventName.substr(
-          events.size(), iEventName.size() - events.size() - kEnd.size());
+      const std::string_view operation =
+          iEventName.substr(events.size(), iEventName.size() - events.size() - kEnd.size());
       return std::string(events) + "::" + std::string(operation) + "()";
     }
   }
@@ -77,8 +78,8 @@ void FakeEventPublisher::SubscriberGone(const char* iBegin, std::size_t iSize, c
 FakeEventPublisher::~FakeEventPublisher() {
   UnwatchGone(this);  // from here no NoteGone calls SubscriberGone
   for (const auto& [subscriberClass, eventName] : _GoneSubscriptions)
-    Report("fake event publisher: a " + subscriberClass + " went without removing its callback for " +
-           EventAsWritten(eventName));
+    Report("fake event publisher: a " + subscriberClass +
+           " went without removing its callback for " + EventAsWritten(eventName));
   // Named by their class when the kit saw them alive.
   for (const Subscription& subscription : Subscriptions()) {
     const auto noted =
