@@ -38,7 +38,7 @@ public:
 class Revoker : public testing::Test {
 protected:
   VORIRshParameterPublisher_var Publisher() {
-    return VORIRshParameterPublisher_var(static_cast<VORIRshParameterPublisher*>(&_Publisher));
+    return {static_cast<VORIRshParameterPublisher*>(&_Publisher)};
   }
   // A revoker of `iSubscriber`'s subscription to `iEvent` (VALUE_UPDATED by default) counting
   // into `ioCalls`.

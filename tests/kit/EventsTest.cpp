@@ -191,12 +191,13 @@ TEST(FakeEventPublisher, LearnsOfSubscribersThatGoOnOtherThreads) {
   constexpr int kThreads = 4;
   std::vector<Received> received[kThreads];
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   std::atomic<int> subscribed{0};
-  for (int i = 0; i < kThreads; ++i) {
-    threads.emplace_back([&, i] {
+  for (std::vector<Received>& mine : received) {
+    threads.emplace_back([&events, &subscribed, &mine, value] {
       std::optional<vortest::CountedObject<kittest::Listener>> listener(std::in_place);
       VORRshRuntime::Subscribe(static_cast<VORIRshShaderSubscriber*>(&*listener), &events, value,
-                               &Receive, &received[i]);
+                               &Receive, &mine);
       ++subscribed;
       while (subscribed.load() < kThreads) std::this_thread::yield();
       listener.reset();

@@ -171,9 +171,9 @@ TEST(FakeObjectCalls, CallToMatchesWhatWasReallyCalled) {
   VORString other;
   VORRshRuntime::AssignText(other, "tint", 4);
   struct Case {
-    const char* What;
+    const char* What = nullptr;
     vortest::Call Asked;
-    int Count;
+    int Count = 0;
   };
   const Case cases[] = {
       {"true, twice", CallTo(&VORIRshShader::SetModified, true), 2},

@@ -44,7 +44,7 @@ inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
 inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) { return {iValues, iCount}; }
 
 /// A Unicode string holding the NUL-terminated UTF-16 text `iText`.
-inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return VORUnicodeString(iText); }
+inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return {iText}; }
 
 /// The UTF-16 code units `iText` holds; none for a string without content.
 inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {

@@ -86,6 +86,7 @@ public:
   MockOfParts() { this->Extent(this, sizeof(MockOfParts), ClassName()); }
   MockOfParts(const MockOfParts&) = delete;
   MockOfParts& operator=(const MockOfParts&) = delete;
+  ~MockOfParts() override = default;
 
   /// The part mocking `Itf`.
   template <class Itf>

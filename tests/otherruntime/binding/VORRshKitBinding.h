@@ -32,7 +32,7 @@ inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) {
 }
 
 /// A Unicode string holding the NUL-terminated UTF-16 text.
-inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return VORUnicodeString(iText); }
+inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return {iText}; }
 
 /// The UTF-16 code units the string holds.
 inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {
