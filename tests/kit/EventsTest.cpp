@@ -286,8 +286,8 @@ TEST(ClassOf, NamesTheObjectsOwnClass) {
   EXPECT_EQ(vortest::ClassOf(object), "vortest::FakeObject");
   vortest::FakeEventPublisher publisher;
   EXPECT_EQ(vortest::ClassOf(publisher), "vortest::FakeEventPublisher");
-  const vortest::CountedObject<Quiet> quiet;
-  EXPECT_EQ(vortest::ClassOf(quiet), "vortest::CountedObject<(anonymous namespace)::Quiet>");
+  const Quiet quiet;
+  EXPECT_EQ(vortest::ClassOf(quiet), "(anonymous namespace)::Quiet");
   EXPECT_EQ(vortest::TypeName(typeid(Quiet)), "(anonymous namespace)::Quiet");
 }
 

@@ -29,6 +29,48 @@ void Forget(std::vector<FakeObject*>& ioItems, const FakeObject* iItem) {
 }
 }  // namespace
 
+namespace {
+// A decorated name of Microsoft's C++ ABI for a class, struct or enumeration in namespaces or
+// classes ("?AVWatcher@?A0x1234ABCD@vortest@@"), written as its undecorated name
+// ("class vortest::`anonymous namespace'::Watcher"); any other text as it is.
+std::string Undecorated(const std::string& iName) {
+  std::string_view rest = iName;
+  if (!rest.empty() && rest.front() == '.') rest.remove_prefix(1);
+  std::string keyword;
+  for (const auto& [prefix, word] : {std::pair<std::string_view, const char*>{"?AV", "class "},
+                                     {"?AU", "struct "},
+                                     {"?AW4", "enum "}}) {
+    if (rest.substr(0, prefix.size()) == prefix) {
+      keyword = word;
+      rest.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  if (keyword.empty()) return iName;
+  // The names, innermost first, each ended by '@'; the list ended by one more.
+  std::vector<std::string> scopes;
+  while (!rest.empty() && rest.front() != '@') {
+    const auto end = rest.find('@');
+    if (end == std::string_view::npos) return iName;
+    const std::string_view part = rest.substr(0, end);
+    if (part.substr(0, 4) == "?A0x") {
+      scopes.emplace_back("`anonymous namespace'");
+    } else if (part.empty() || part.front() == '?' ||
+               (part.front() >= '0' && part.front() <= '9')) {
+      return iName;  // a template, an operator or a back reference: not read here
+    } else {
+      scopes.emplace_back(part);
+    }
+    rest.remove_prefix(end + 1);
+  }
+  if (rest != "@" || scopes.empty()) return iName;
+  std::string text = keyword;
+  for (auto scope = scopes.rbegin(); scope != scopes.rend(); ++scope)
+    text += *scope + (scope + 1 != scopes.rend() ? "::" : "");
+  return text;
+}
+}  // namespace
+
 std::string TypeName(const std::type_info& iType) {
   const char* name = iType.name();
 #if VORTEST_HAS_CXXABI
@@ -38,8 +80,10 @@ std::string TypeName(const std::type_info& iType) {
   if (status == 0 && readable) return readable.get();
 #endif
   // Microsoft's names: "class `anonymous namespace'::Watcher", "class A<struct B>": the keywords
-  // go, and the anonymous namespace is written as the Itanium demangler writes it.
-  std::string text = name;
+  // go, and the anonymous namespace is written as the Itanium demangler writes it. A run-time
+  // that leaves a class name decorated ("?AVWatcher@?A0x1234ABCD@@", as Wine's does for an
+  // unnamed namespace) has it read here when it is a class in namespaces.
+  std::string text = Undecorated(name);
   const auto replaceAll = [&text](std::string_view iFrom, std::string_view iTo) {
     for (auto at = text.find(iFrom); at != std::string::npos;
          at = text.find(iFrom, at + iTo.size()))
