@@ -447,11 +447,12 @@ int VOROMPublish(VORBaseUnknown* iPublisher, const char* iEvent, VORNotification
     {
       Subscriptions& all = TheSubscriptions();
       std::lock_guard<std::mutex> guard(all.lock);
-      const auto found = all.byPublisher.find(iPublisher);
-      if (found == all.byPublisher.end() ||
-          std::none_of(found->second.begin(), found->second.end(),
-                       [&](const Subscription& t) { return t.id == s.id; }))
-        continue;
+      const bool subscribed =
+          std::any_of(all.byPublisher.begin(), all.byPublisher.end(), [&](const auto& iEntry) {
+            return std::any_of(iEntry.second.begin(), iEntry.second.end(),
+                               [&](const Subscription& t) { return t.id == s.id; });
+          });
+      if (!subscribed) continue;
     }
     ++called;
     s.callback(iPublisher, iEvent, iNotification, s.data);
