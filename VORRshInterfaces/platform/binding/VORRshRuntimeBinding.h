@@ -37,7 +37,7 @@
 ///   on a handle holding nothing) is the object's query alone, its answer kept on success and
 ///   nothing kept on failure (kCastIntoEmptyHandleIsQuery): yes, so the handles make that query
 ///   themselves, inline, and call the runtime's cast only for a handle that holds an object. A
-///   binding that leaves it out says no.
+///   binding that leaves it out says no;
 /// - a subscriber's callback type, and one subscription made and removed by a token, as a
 ///   subscription revoker does (SubscriberCallback, SubscriptionToken, AddSubscription,
 ///   RemoveSubscription): `VORSubscriberCallback`, `VORSubscriptionCookie`,
