@@ -1,5 +1,6 @@
 // Wine's <stdlib.h> with what the UCRT's declares beside it: errno's values,
-// _set_abort_behavior, quick_exit and at_quick_exit (the module's own, as atexit is).
+// _set_abort_behavior, quick_exit and at_quick_exit (the module's own, as atexit is), and the
+// environment's copying readers _dupenv_s and _wdupenv_s.
 #pragma once
 #include <errno.h>
 #include_next <stdlib.h>
@@ -14,6 +15,9 @@ _ACRTIMP unsigned int __cdecl _set_abort_behavior(unsigned int _Flags, unsigned 
 #  define _CALL_REPORTFAULT 0x2
 #endif
 _ACRTIMP long double __cdecl wcstold(wchar_t const* _String, wchar_t** _EndPtr);
+_ACRTIMP errno_t __cdecl _dupenv_s(char** _Buffer, size_t* _BufferCount, char const* _VarName);
+_ACRTIMP errno_t __cdecl _wdupenv_s(wchar_t** _Buffer, size_t* _BufferCount,
+                                    wchar_t const* _VarName);
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,5 @@
-// Wine's <time.h> with what the UCRT's declares beside it: timespec and the secure local and UTC
-// conversions, inline over the 64-bit forms as the UCRT defines them.
+// Wine's <time.h> with what the UCRT's declares beside it: timespec, the secure local and UTC
+// conversions, inline over the 64-bit forms as the UCRT defines them, and the time zone's globals.
 #pragma once
 #include_next <time.h>
 #ifdef __cplusplus
@@ -29,6 +29,20 @@ static inline errno_t __cdecl localtime_s(struct tm* const _Tm, time_t const* co
 static inline errno_t __cdecl gmtime_s(struct tm* const _Tm, time_t const* const _Time) {
   return _gmtime64_s(_Tm, _Time);
 }
+// The time zone's globals are the UCRT's functions on every architecture (Wine declares them as
+// data on x86-64, which ucrtbase does not export).
+_ACRTIMP int* __cdecl __daylight(void);
+_ACRTIMP long* __cdecl __dstbias(void);
+_ACRTIMP long* __cdecl __timezone(void);
+_ACRTIMP char** __cdecl __tzname(void);
+#undef _daylight
+#undef _dstbias
+#undef _timezone
+#undef _tzname
+#define _daylight (*__daylight())
+#define _dstbias (*__dstbias())
+#define _timezone (*__timezone())
+#define _tzname (__tzname())
 #ifdef __cplusplus
 }
 #endif
