@@ -221,7 +221,7 @@ public:
 
 std::pair<IdentityLists, IdentityLists> Overlapping(std::int64_t iFirst, std::int64_t iSecond) {
   std::pair<IdentityLists, IdentityLists> lists;
-  const std::int64_t shared = std::min(iFirst, iSecond) / 2;
+  const std::int64_t shared = (std::min)(iFirst, iSecond) / 2;
   for (const H& handle : Handles(iFirst)) lists.first.Append(handle);
   for (const H& handle : Handles(iSecond, iFirst - shared)) lists.second.Append(handle);
   return lists;

@@ -80,17 +80,21 @@ def main(paths):
         best = []
         for entry in present:
             time = entry["ours"][0]
+            # A time too short for the clock (Wine's thread time, in 10 ms steps) reads 0: no ratio.
             for peer, (peer_time, _) in entry["peers"].items():
-                peers.setdefault(peer, []).append((peer_time, time / peer_time))
-            best.append(time / min(peer_time for peer_time, _ in entry["peers"].values()))
+                peers.setdefault(peer, []).append((peer_time, time / peer_time if peer_time else None))
+            fastest = min(peer_time for peer_time, _ in entry["peers"].values())
+            if fastest:
+                best.append(time / fastest)
         parts = []
         for peer, values in peers.items():
             peer_time = statistics.median(time for time, _ in values)
-            parts.append(f"{peer} {peer_time:.4g} {unit} ({spread([r for _, r in values])})")
-        moves = max(best) - min(best) > MOVES
+            ratios = [r for _, r in values if r is not None]
+            parts.append(f"{peer} {peer_time:.4g} {unit} ({spread(ratios) if ratios else '–'})")
+        moves = bool(best) and max(best) - min(best) > MOVES
         print(f"| {case} | {size.replace('/', ' × ') or '–'} | "
               f"{statistics.median(ours):.4g} {unit} | {'; '.join(parts)} | "
-              f"**{spread(best)}**{' moves' if moves else ''} |")
+              f"**{spread(best) if best else '–'}**{' moves' if moves else ''} |")
 
 
 if __name__ == "__main__":

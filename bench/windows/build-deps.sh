@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Cross-builds what the Windows benchmarks link, for 64-bit Windows with MinGW-w64 (the
-# windows-mingw preset's toolchain): Google Benchmark and Abseil, static libraries, from Debian's
-# source packages (apt-get source), installed into a prefix inside the build tree, which the
-# bench-windows preset names in CMAKE_PREFIX_PATH.
+# Cross-builds what the Windows benchmarks link, for 64-bit Windows: Google Benchmark and Abseil,
+# static libraries, from Debian's source packages (apt-get source), installed into a prefix inside
+# the build tree, which the benchmarks' preset names in CMAKE_PREFIX_PATH. For MinGW-w64 (the
+# windows-mingw preset's toolchain, for bench-windows) by default; with --msvc for Microsoft's ABI
+# (the windows-msvc-cross preset's clang-cl toolchain, over the Microsoft STL of VORR_MSVC_STL_DIR,
+# for bench-windows-msvc).
 #
-#   bench/windows/build-deps.sh [<prefix>]     default: build/windows-bench-deps
+#   bench/windows/build-deps.sh [--msvc] [<prefix>]
+#       default prefix: build/windows-bench-deps, with --msvc build/windows-msvc-bench-deps
 #
 # The sources and their build trees go to <prefix>-src; nothing of them belongs in the
 # repository. VORRSH_BUILD_JOBS sets the build's parallel jobs (default 6).
@@ -14,16 +17,31 @@
 # non-zero.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-prefix=$(realpath -m "${1:-$root/build/windows-bench-deps}")
-work=$prefix-src
+abi=mingw
+if [ "${1:-}" = "--msvc" ]; then
+  abi=msvc
+  shift
+fi
 jobs=${VORRSH_BUILD_JOBS:-6}
-toolchain=$root/cmake/toolchain-mingw-w64-x86_64.cmake
 
 # shellcheck source=../../tools/packages.sh
 source "$root/tools/packages.sh"
+if [ "$abi" = msvc ]; then
+  prefix=$(realpath -m "${1:-$root/build/windows-msvc-bench-deps}")
+  packages=(clang-14 lld-14 llvm-14 libwine-dev wine64 wine)
+  stl=$(vorrsh_msvc_stl_dir) || exit 1
+  # Both libraries share one Visual C++ runtime stand-in, made by the first configure.
+  toolchain_args=(--toolchain "$root/cmake/toolchain-clang-cl-msvc-x86_64.cmake"
+    "-DVORR_MSVC_STL_DIR=$stl" "-DVORR_MSVC_RUNTIME_DIR=$prefix-src/msvc-runtime")
+else
+  prefix=$(realpath -m "${1:-$root/build/windows-bench-deps}")
+  packages=(g++-mingw-w64-x86-64-posix)
+  toolchain_args=(--toolchain "$root/cmake/toolchain-mingw-w64-x86_64.cmake")
+fi
+work=$prefix-src
 # dpkg-dev: apt-get source unpacks and patches the sources with dpkg-source.
 vorrsh_need_packages "Cross-building the Windows benchmarks' dependencies" \
-  cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev || exit 1
+  cmake ninja-build dpkg-dev "${packages[@]}" || exit 1
 
 # apt-get source needs deb-src entries; as root, add them for the suites the machine uses.
 has_sources() { apt-get source --print-uris benchmark >/dev/null 2>&1; }
@@ -76,7 +94,7 @@ source_of() {
 build() {
   local name=$1 tree=$2
   shift 2
-  cmake -S "$tree" -B "$work/build-$name" -G Ninja --toolchain "$toolchain" \
+  cmake -S "$tree" -B "$work/build-$name" -G Ninja "${toolchain_args[@]}" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
     -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
   cmake --build "$work/build-$name" --parallel "$jobs"
@@ -98,4 +116,4 @@ abseil=$(source_of abseil abseil)
 build abseil "$abseil" -DCMAKE_CXX_STANDARD=20 -DABSL_PROPAGATE_CXX_STD=ON \
   -DABSL_ENABLE_INSTALL=ON -DABSL_BUILD_TESTING=OFF
 
-echo "build-deps.sh: Google Benchmark and Abseil for 64-bit Windows are in $prefix"
+echo "build-deps.sh: Google Benchmark and Abseil for 64-bit Windows ($abi) are in $prefix"

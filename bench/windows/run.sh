@@ -12,7 +12,8 @@
 # benchmark's core and the first start of a prefix is not part of any run. The session ends by
 # itself VORR_WINE_LINGER seconds (default 30) after the last program.
 #
-# VORRSH_BENCH_BUILD names another build tree of the bench-windows preset.
+# VORRSH_BENCH_BUILD names another build tree: build/bench-windows-msvc (the bench-windows-msvc
+# preset) for the benchmarks of Microsoft's ABI.
 set -euo pipefail
 if [ $# -lt 3 ]; then
   sed -n '2,/^$/s/^# \{0,1\}//p' "$0" >&2
@@ -28,7 +29,8 @@ case $benchmark in
   *) program=$build/bin/$benchmark.exe ;;
 esac
 if [ ! -f "$program" ]; then
-  echo "run.sh: no $program; build it with: cmake --preset bench-windows && cmake --build --preset bench-windows" >&2
+  preset=$(basename "$build")
+  echo "run.sh: no $program; build it with: cmake --preset $preset && cmake --build --preset $preset" >&2
   exit 1
 fi
 
@@ -38,7 +40,7 @@ wine=$(cached VORR_WINE_EXECUTABLE)
 wineserver=$(cached VORR_WINESERVER_EXECUTABLE)
 if [ ! -x "$wine" ] || [ ! -x "$wineserver" ]; then
   echo "run.sh: the build $build found no Wine; on Debian: apt-get install wine64 wine," >&2
-  echo "  then configure again: cmake --preset bench-windows" >&2
+  echo "  then configure again: cmake --preset $(basename "$build")" >&2
   exit 1
 fi
 command -v taskset >/dev/null || { echo "run.sh: taskset (util-linux) is missing" >&2; exit 1; }
