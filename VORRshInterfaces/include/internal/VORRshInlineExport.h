@@ -11,6 +11,16 @@
 /// compiler exports those of an exported class anyway): VORRSH_INLINE_EXPORT_EMITTED there. The
 /// library's other units mark any copy of theirs VORRSH_INLINE_EXPORT_VISIBLE, default visibility
 /// on ELF, so that the linker keeps the export.
+#if defined(_MSC_VER) && defined(__clang__) && !defined(VORRSHITF_BUILDING)
+// Outside the DLL, clang-cl inlines a member of an imported class only when all it calls is
+// imported as well, and the framework's inline members call the handles' inline code, which no DLL
+// exports: unforced, each would be a call through the import table, where Visual C++ inlines it.
+#  define VORRSH_IMPORTED_INLINE __forceinline
+#else
+/// The mark of an inline member of an imported class that callers outside the DLL inline.
+#  define VORRSH_IMPORTED_INLINE
+#endif
+
 #if defined(VORRSHITF_BUILDING) && defined(__GNUC__) && !defined(_WIN32)
 #  define VORRSH_INLINE_EXPORT_EMITTED __attribute__((used, visibility("default")))
 #  define VORRSH_INLINE_EXPORT_VISIBLE __attribute__((visibility("default")))
@@ -23,10 +33,10 @@
 #else
 /// The mark of an exported inline member in the units that emit its copy (outside the library
 /// on ELF: hidden, see VORRSH_LOCAL).
-#  define VORRSH_INLINE_EXPORT_EMITTED
+#  define VORRSH_INLINE_EXPORT_EMITTED VORRSH_IMPORTED_INLINE
 /// The mark of an exported inline member in the library's other units (outside the library on
 /// ELF: hidden).
-#  define VORRSH_INLINE_EXPORT_VISIBLE
+#  define VORRSH_INLINE_EXPORT_VISIBLE VORRSH_IMPORTED_INLINE
 #endif
 
 // Outside the library, on ELF, every copy of the framework's inline code is local to the module

@@ -303,7 +303,7 @@ private:
     friend struct VORRshDetail::ListFields;                                                       \
     [[noreturn]] static void FailPosition();                                                      \
     /** An empty element handle, made without a cast. */                                          \
-    VORRSH_LOCAL static Handle NoElement() noexcept {                                             \
+    VORRSH_LOCAL VORRSH_IMPORTED_INLINE static Handle NoElement() noexcept {                      \
       return Handle(static_cast<decltype(std::declval<const Handle&>().Get())>(nullptr));         \
     }                                                                                             \
     /** The copy of a list of more than one element: a heap block of exactly its size. */         \
