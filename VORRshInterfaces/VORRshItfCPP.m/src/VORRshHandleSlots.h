@@ -21,6 +21,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(_MSC_VER) && !defined(__clang__)
+#  include <intrin.h>
+#endif
+
 namespace VORRshDetail {
 
 /// One slot: the held interface pointer, null when empty.
@@ -104,12 +108,14 @@ void GetImplementationList(const SlotList& iList, int iCount, IUnknown**& oIdent
 inline constexpr int kPrefetchDistance = 8;
 /// Asks for the object of slot `iIndex`, which the caller knows to be in the list. On x86-64 the
 /// instruction is written out: GCC drops __builtin_prefetch of a loaded address from these loops
-/// at -O2 and above.
+/// at -O2 and above. clang-cl, which does not say it is GCC, takes the same paths.
 inline void PrefetchObject(const Slot* iSlots, std::ptrdiff_t iIndex) noexcept {
-#if defined(__GNUC__) && defined(__x86_64__)
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
   asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
-#elif defined(__GNUC__)
+#elif defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(iSlots[iIndex]);
+#elif defined(_M_X64)
+  _mm_prefetch(static_cast<const char*>(static_cast<const void*>(iSlots[iIndex])), _MM_HINT_T0);
 #else
   (void)iSlots, (void)iIndex;
 #endif
@@ -121,8 +127,10 @@ inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept 
 
 // The few helpers that run in their callers' bodies whatever the size of the caller: GCC would
 // otherwise keep them out of line in some and pay a call for what is a short loop there.
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #  define VORRSH_ALWAYS_INLINE __attribute__((always_inline)) inline
+#elif defined(_MSC_VER)
+#  define VORRSH_ALWAYS_INLINE __forceinline
 #else
 #  define VORRSH_ALWAYS_INLINE inline
 #endif
