@@ -14,6 +14,7 @@
 #define VORRshHandleSlots_h
 
 #include "VORRshRuntimeBinding.h"
+#include "internal/VORRshCompiler.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@
 #include <type_traits>
 #include <utility>
 
-#if defined(_MSC_VER) && !defined(__clang__)
+#if VORRSH_MSVC_CL
 #  include <intrin.h>
 #endif
 
@@ -110,12 +111,12 @@ inline constexpr int kPrefetchDistance = 8;
 /// instruction is written out: GCC drops __builtin_prefetch of a loaded address from these loops
 /// at -O2 and above. clang-cl, which does not say it is GCC, takes the same paths.
 inline void PrefetchObject(const Slot* iSlots, std::ptrdiff_t iIndex) noexcept {
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#if VORRSH_MSVC_CL && defined(_M_X64)
+  _mm_prefetch(static_cast<const char*>(static_cast<const void*>(iSlots[iIndex])), _MM_HINT_T0);
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
   asm volatile("prefetcht0 (%0)" : : "r"(iSlots[iIndex]));
 #elif defined(__GNUC__) || defined(__clang__)
   __builtin_prefetch(iSlots[iIndex]);
-#elif defined(_M_X64)
-  _mm_prefetch(static_cast<const char*>(static_cast<const void*>(iSlots[iIndex])), _MM_HINT_T0);
 #else
   (void)iSlots, (void)iIndex;
 #endif
@@ -127,10 +128,10 @@ inline void PrefetchObject(const Slot* iSlots, int iIndex, int iCount) noexcept 
 
 // The few helpers that run in their callers' bodies whatever the size of the caller: GCC would
 // otherwise keep them out of line in some and pay a call for what is a short loop there.
-#if defined(__GNUC__) || defined(__clang__)
-#  define VORRSH_ALWAYS_INLINE __attribute__((always_inline)) inline
-#elif defined(_MSC_VER)
+#if VORRSH_MSVC_CL
 #  define VORRSH_ALWAYS_INLINE __forceinline
+#elif defined(__GNUC__) || defined(__clang__)
+#  define VORRSH_ALWAYS_INLINE __attribute__((always_inline)) inline
 #else
 #  define VORRSH_ALWAYS_INLINE inline
 #endif
