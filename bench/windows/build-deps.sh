@@ -30,9 +30,9 @@ if [ "$abi" = msvc ]; then
   prefix=$(realpath -m "${1:-$root/build/windows-msvc-bench-deps}")
   packages=(clang-14 lld-14 llvm-14 libwine-dev wine64 wine)
   stl=$(vorrsh_msvc_stl_dir) || exit 1
-  # Both libraries share one Visual C++ runtime stand-in, made by the first configure.
+  # Both libraries build on one sysroot of the toolchain, made first (see the toolchain file).
   toolchain_args=(--toolchain "$root/cmake/toolchain-clang-cl-msvc-x86_64.cmake"
-    "-DVORR_MSVC_STL_DIR=$stl" "-DVORR_MSVC_RUNTIME_DIR=$prefix-src/msvc-runtime")
+    "-DVORR_MSVC_SYSROOT=$prefix-src/msvc-sysroot/sysroot")
 else
   prefix=$(realpath -m "${1:-$root/build/windows-bench-deps}")
   packages=(g++-mingw-w64-x86-64-posix)
@@ -102,6 +102,11 @@ build() {
 }
 
 mkdir -p "$work" "$prefix"
+
+if [ "$abi" = msvc ]; then
+  cmake -S "$root/cmake/msvc" -B "$work/msvc-sysroot" -G Ninja "-DVORR_MSVC_STL_DIR=$stl" >/dev/null
+  cmake --build "$work/msvc-sysroot" --parallel "$jobs" >/dev/null
+fi
 
 benchmark=$(source_of benchmark benchmark)
 # Debian's sources do not read the version from Git tags: it is given, as debian/rules does.
