@@ -354,7 +354,8 @@ public:
   void SubscriberGone(const char* iBegin, std::size_t iSize, const char* iClass);
 
 private:
-  // Notes the class of `iSubscriber`, which must be alive.
+  // Notes the class of `iSubscriber`, which must be alive; called with _Lock held, which keeps
+  // a subscriber going on another thread from being told gone (SubscriberGone) meanwhile.
   void NoteSubscriber(const VORBaseUnknown* iSubscriber);
   // Guards what follows: subscribers may go on any thread.
   std::mutex _Lock;

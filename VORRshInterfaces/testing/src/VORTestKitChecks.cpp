@@ -64,13 +64,13 @@ FakeEventPublisher::FakeEventPublisher() {
 }
 
 void FakeEventPublisher::SubscriberGone(const char* iBegin, std::size_t iSize, const char* iClass) {
+  // Under the lock throughout: a raise on another thread notes its subscribers' classes from the
+  // runtime's list under it, so it reads either a subscriber still whole or none.
+  const std::lock_guard<std::mutex> lock(_Lock);
   for (const Subscription& subscription : Subscriptions()) {
     const auto* subscriber = reinterpret_cast<const char*>(subscription.Subscriber);
     if (subscriber < iBegin || subscriber >= iBegin + iSize) continue;
-    {
-      const std::lock_guard<std::mutex> lock(_Lock);
-      _GoneSubscriptions.emplace_back(iClass, subscription.EventName);
-    }
+    _GoneSubscriptions.emplace_back(iClass, subscription.EventName);
     RemoveSubscriberCallbacks(subscription.Subscriber, this);
   }
 }
@@ -96,7 +96,6 @@ FakeEventPublisher::~FakeEventPublisher() {
 }
 
 void FakeEventPublisher::NoteSubscriber(const VORBaseUnknown* iSubscriber) {
-  const std::lock_guard<std::mutex> lock(_Lock);
   for (const auto& noted : _SubscriberClasses)
     if (noted.first == iSubscriber) return;
   _SubscriberClasses.emplace_back(iSubscriber, ClassOf(*iSubscriber));
@@ -108,7 +107,10 @@ std::vector<Subscription> FakeEventPublisher::Subscriptions() {
 
 bool FakeEventPublisher::IsSubscribed(const VORBaseUnknown* iSubscriber,
                                       std::string_view iEventName) {
-  if (iSubscriber) NoteSubscriber(iSubscriber);
+  if (iSubscriber) {
+    const std::lock_guard<std::mutex> lock(_Lock);
+    NoteSubscriber(iSubscriber);
+  }
   const std::vector<Subscription> all = Subscriptions();
   return std::any_of(all.begin(), all.end(), [&](const Subscription& iSubscription) {
     return iSubscription.Subscriber == iSubscriber && iSubscription.EventName == iEventName;
@@ -121,6 +123,8 @@ int FakeEventPublisher::Raise(const char* iEventName, VORNotification& iNotifica
   std::vector<std::string> goneClasses;
   {
     const std::lock_guard<std::mutex> lock(_Lock);
+    for (const Subscription& subscription : Subscriptions())
+      if (subscription.EventName == iEventName) NoteSubscriber(subscription.Subscriber);
     for (auto gone = _GoneSubscriptions.begin(); gone != _GoneSubscriptions.end();) {
       if (gone->second != iEventName) {
         ++gone;
@@ -133,8 +137,6 @@ int FakeEventPublisher::Raise(const char* iEventName, VORNotification& iNotifica
   for (const std::string& goneClass : goneClasses)
     Report("fake event publisher: " + EventAsWritten(iEventName) + " raised for a " + goneClass +
            " that went without removing its callback");
-  for (const Subscription& subscription : Subscriptions())
-    if (subscription.EventName == iEventName) NoteSubscriber(subscription.Subscriber);
   // Outside the lock: a callback may make a subscriber go.
   return VORRshRuntime::Dispatch(this, iEventName, &iNotification);
 }
