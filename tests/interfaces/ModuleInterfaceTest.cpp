@@ -26,6 +26,20 @@ VORRSH_DECLARE_HANDLE_CLASS(VORIRshLight)
 
 VORRSH_DEFINE_INTERFACE(VORIRshLight, "{5B0E4C1A-8D27-4F63-9A10-2C7E3B9D4F82}")
 
+// Identifiers written in lower case, as most generators write them, and in mixed case: each text
+// holds every hexadecimal digit, so a digit read wrongly in either case changes a byte.
+VORRSH_DECLARE_IID_API(VORIRshLowerCaseLight, )
+class VORIRshLowerCaseLight : public VORBaseUnknown {
+  VORRSH_DECLARE_INTERFACE(VORIRshLowerCaseLight)
+};
+VORRSH_DEFINE_INTERFACE(VORIRshLowerCaseLight, "{0123abcd-4567-89ef-fedc-ba9876543210}")
+
+VORRSH_DECLARE_IID_API(VORIRshMixedCaseLight, )
+class VORIRshMixedCaseLight : public VORBaseUnknown {
+  VORRSH_DECLARE_INTERFACE(VORIRshMixedCaseLight)
+};
+VORRSH_DEFINE_INTERFACE(VORIRshMixedCaseLight, "fEdCbA98-7654-3210-aBcD-eF0123456789")
+
 }  // namespace lighting
 
 VORRSH_DECLARE_HANDLE_STD(lighting::VORIRshLight)
@@ -61,6 +75,20 @@ TEST(ModuleInterface, IsFiledOnItsFirstRequestAsTheFrameworksInterfacesWere) {
                VORRshRuntime::FrameworkNameOf(first.MetaObject()));
   EXPECT_EQ(lighting::VORIRshLight::MetaObject(), descriptor);
   EXPECT_EQ(VORStandIn::DictionaryEntries().size(), before + 1);
+}
+
+TEST(ModuleInterface, ItsIdentifierIsTheTextsDigitsInEitherCase) {
+  struct Case {
+    const GUID& Id;
+    GUID Expected;
+  };
+  const Case cases[] = {
+      {lighting::IID_VORIRshLowerCaseLight,
+       {0x0123ABCD, 0x4567, 0x89EF, {0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}}},
+      {lighting::IID_VORIRshMixedCaseLight,
+       {0xFEDCBA98, 0x7654, 0x3210, {0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BytesOf(c.Id), BytesOf(c.Expected));
 }
 
 // The handle of a module's interface casts by its identifier: the object that implements it gives
