@@ -38,8 +38,9 @@
 ///       ...
 ///     };
 ///
-/// The mechanics behind the patterns live in `internal/`: the export marks of inline members
-/// (VORRshInlineExport.h), the descriptor slot's load and first request (VORRshDescriptorSlot.h),
+/// The export macro and the visibility marks are the library's (VORRshItfExport.h,
+/// VORRshVisibility.h). The mechanics behind the patterns live
+/// in `internal/`: the descriptor slot's load and first request (VORRshDescriptorSlot.h),
 /// the reading and writing of a runtime handle by its layout (VORRshHandleLayout.h), and the
 /// out-parameter proxy of Put() (VORRshPutProxy.h). Of the runtime, the patterns use only what
 /// the runtime binding (VORRshRuntimeBinding.h) declares.
@@ -54,7 +55,6 @@
 #  include "VORRshRuntimeBinding.h"
 #  include "internal/VORRshDescriptorSlot.h"
 #  include "internal/VORRshHandleLayout.h"
-#  include "internal/VORRshInlineExport.h"
 #  include "internal/VORRshPutProxy.h"
 
 #  include <cstddef>
@@ -90,16 +90,16 @@ public:                                                                         
   /** Assigns the VORBaseUnknown part of the source: a move copies; returns this object. */    \
   Itf& operator=(Itf&& iSource);                                                               \
   /** The interface's descriptor; the first call creates it and files it in the dictionary. */ \
-  VORRSH_INLINE_EXPORT static VORMetaClass* MetaObject() {                                     \
+  VORRSH_EXPORTED_INLINE static VORMetaClass* MetaObject() {                                   \
     if (VORMetaClass* stored = VORRshDetail::LoadDescriptor(meta_object)) return stored;       \
     return VORRshDetail::InterfaceMetaObject(meta_object, IID_##Itf, #Itf);                    \
   }                                                                                            \
   /** The identifier held by the descriptor, equal to the constant IID_##Itf. */               \
-  VORRSH_INLINE_EXPORT static const GUID& ClassId() {                                          \
+  VORRSH_EXPORTED_INLINE static const GUID& ClassId() {                                        \
     return VORRshRuntime::ClassIdOf(MetaObject());                                             \
   }                                                                                            \
   /** The name held by the descriptor, "Itf". */                                               \
-  VORRSH_INLINE_EXPORT static const char* ClassName() {                                        \
+  VORRSH_EXPORTED_INLINE static const char* ClassName() {                                      \
     return VORRshRuntime::ClassNameOf(MetaObject());                                           \
   }                                                                                            \
                                                                                                \
@@ -109,11 +109,10 @@ private:                                                                        
 public:
 
 #if VORRSH_CXX17
-VORRSH_BEGIN_LOCAL
 /// The identity of an object: the pointer its QueryInterface gives for CLSID_VORBaseUnknown,
 /// whose reference is given back at once. Null for null, and for an object that gives none.
 /// Meaningful only while the object is kept alive by another reference.
-inline VORBaseUnknown* VORRshIdentityOf(VORBaseUnknown* iObject) noexcept {
+VORRSH_MODULE_LOCAL inline VORBaseUnknown* VORRshIdentityOf(VORBaseUnknown* iObject) noexcept {
   if (!iObject) return nullptr;
   void* identity = nullptr;
   if (iObject->QueryInterface(CLSID_VORBaseUnknown, &identity) < 0 || !identity) return nullptr;
@@ -126,32 +125,33 @@ inline VORBaseUnknown* VORRshIdentityOf(VORBaseUnknown* iObject) noexcept {
 /// identities; two empty handles are the same). Takes and gives back one reference on each
 /// object.
 template <class Left, class Right>
-bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
+VORRSH_MODULE_LOCAL bool VORRshIsSameObject(const Left& iLeft, const Right& iRight) noexcept {
   return VORRshIdentityOf(iLeft.Get()) == VORRshIdentityOf(iRight.Get());
 }
-VORRSH_END_LOCAL
 #endif  // VORRSH_CXX17
 
 /// The counted handle class of an interface, `Itf_var`: empty, or holding one reference on an
 /// object's implementation of the interface. Handles compare with == by the pointer they hold.
 /// Written where the interface is declared, a module's namespace included; the standard
-/// library's hash and order come from VORRSH_DECLARE_HANDLE_STD, at global scope.
+/// library's hash and order come from VORRSH_DECLARE_HANDLE_STD, at global scope. Its members
+/// are local to each module (VORRSH_MODULE_LOCAL), the class itself unmarked: a module's class or
+/// vector that holds handles keeps the module's visibility.
 #define VORRSH_DECLARE_HANDLE_CLASS(Itf)                                                        \
-  VORRSH_BEGIN_LOCAL                                                                            \
-                                                                                                \
   /** The Itf handle: empty, or holding one reference on an object's implementation of          \
       the interface, given back when the handle is destroyed or reassigned. */                  \
-  class VORRSH_LOCAL Itf##_var : public VORBaseUnknown_var {                                    \
+  class Itf##_var : public VORBaseUnknown_var {                                                 \
   public:                                                                                       \
     /** An empty handle; no call is made (a cast of null would leave it empty). */              \
-    Itf##_var() noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}                          \
+    VORRSH_MODULE_LOCAL Itf##_var() noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}      \
     /** An empty handle; no call is made. */                                                    \
-    Itf##_var(std::nullptr_t) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {}            \
+    VORRSH_MODULE_LOCAL Itf##_var(std::nullptr_t) noexcept                                      \
+        : VORBaseUnknown_var(VORRshDetail::kEmpty) {}                                           \
     /** Holds `iInterface` itself, taking one reference (AddRef's it); no cast. */              \
-    Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {}                     \
+    VORRSH_MODULE_LOCAL Itf##_var(Itf* iInterface) noexcept : VORBaseUnknown_var(iInterface) {} \
     /** Holds `iObject`'s implementation of the interface, found by QueryInterface (one         \
         reference, the one the query gave), or nothing when the object is null or lacks it. */  \
-    explicit Itf##_var(VORBaseUnknown* iObject) : VORBaseUnknown_var(VORRshDetail::kEmpty) {    \
+    VORRSH_MODULE_LOCAL explicit Itf##_var(VORBaseUnknown* iObject)                             \
+        : VORBaseUnknown_var(VORRshDetail::kEmpty) {                                            \
       __CastTo(iObject);                                                                        \
     }                                                                                           \
     /** Holds the implementation of the interface of the object behind a handle of another      \
@@ -159,7 +159,8 @@ VORRSH_END_LOCAL
     template <class Other,                                                                      \
               class = std::enable_if_t<std::is_base_of_v<VORBaseUnknown_var, Other> &&          \
                                        !std::is_same_v<Other, Itf##_var>>>                      \
-    explicit Itf##_var(const Other& iOther) : VORBaseUnknown_var(VORRshDetail::kEmpty) {        \
+    VORRSH_MODULE_LOCAL explicit Itf##_var(const Other& iOther)                                 \
+        : VORBaseUnknown_var(VORRshDetail::kEmpty) {                                            \
       __CastTo(iOther.Get());                                                                   \
     }                                                                                           \
     /** Refused: a handle is never made from an out-parameter proxy, which serves only as an    \
@@ -170,104 +171,117 @@ VORRSH_END_LOCAL
     template <class Handle, class Interface>                                                    \
     Itf##_var& operator=(const VORRshPutProxy<Handle, Interface>&) = delete;                    \
     /** A second handle on the same implementation: one more reference. */                      \
-    Itf##_var(const Itf##_var& iOther) noexcept                                                 \
+    VORRSH_MODULE_LOCAL Itf##_var(const Itf##_var& iOther) noexcept                             \
         : VORBaseUnknown_var(VORRshDetail::HeldPointer(iOther)) {                               \
       __CastTo(VORRshDetail::HeldPointer(iOther));                                              \
     }                                                                                           \
     /** Takes over the other handle's reference (no counting); the other is left empty. */      \
-    Itf##_var(Itf##_var&& iOther) noexcept : VORBaseUnknown_var(VORRshDetail::kEmpty) {         \
+    VORRSH_MODULE_LOCAL Itf##_var(Itf##_var&& iOther) noexcept                                  \
+        : VORBaseUnknown_var(VORRshDetail::kEmpty) {                                            \
       VORRshDetail::SetHeldPointer(*this, VORRshDetail::HeldPointer(iOther));                   \
       VORRshDetail::SetHeldPointer(iOther, nullptr);                                            \
     }                                                                                           \
     /** Holds the other handle's implementation: AddRef's it, then releases the former one. */  \
-    Itf##_var& operator=(const Itf##_var& iOther) noexcept {                                    \
+    VORRSH_MODULE_LOCAL Itf##_var& operator=(const Itf##_var& iOther) noexcept {                \
       VORBaseUnknown_var::operator=(iOther);                                                    \
       return *this;                                                                             \
     }                                                                                           \
     /** Takes over the other handle's reference and releases the former one. */                 \
-    Itf##_var& operator=(Itf##_var&& iOther) noexcept {                                         \
+    VORRSH_MODULE_LOCAL Itf##_var& operator=(Itf##_var&& iOther) noexcept {                     \
       if (this != &iOther) Attach(iOther.Detach());                                             \
       return *this;                                                                             \
     }                                                                                           \
     /** Holds `iInterface` itself: AddRef's it, then releases the former one. */                \
-    Itf##_var& operator=(Itf* iInterface) noexcept {                                            \
+    VORRSH_MODULE_LOCAL Itf##_var& operator=(Itf* iInterface) noexcept {                        \
       if (iInterface) iInterface->AddRef();                                                     \
       Attach(iInterface);                                                                       \
       return *this;                                                                             \
     }                                                                                           \
     /** Gives back the held reference (through ~VORBaseUnknown_var). */                         \
-    ~Itf##_var() = default;                                                                     \
+    VORRSH_MODULE_LOCAL ~Itf##_var() = default;                                                 \
     /** The held interface pointer, null when empty; no reference is taken. */                  \
-    Itf* Get() const noexcept { return static_cast<Itf*>(VORRshDetail::HeldPointer(*this)); }   \
+    VORRSH_MODULE_LOCAL Itf* Get() const noexcept {                                             \
+      return static_cast<Itf*>(VORRshDetail::HeldPointer(*this));                               \
+    }                                                                                           \
     /** The held interface; the handle must not be empty. */                                    \
-    Itf* operator->() const noexcept { return Get(); }                                          \
+    VORRSH_MODULE_LOCAL Itf* operator->() const noexcept { return Get(); }                      \
     /** The held interface; the handle must not be empty. */                                    \
-    Itf& operator*() const noexcept { return *Get(); }                                          \
+    VORRSH_MODULE_LOCAL Itf& operator*() const noexcept { return *Get(); }                      \
     /** True when the handle holds an interface. */                                             \
-    explicit operator bool() const noexcept { return Get() != nullptr; }                        \
+    VORRSH_MODULE_LOCAL explicit operator bool() const noexcept { return Get() != nullptr; }    \
     /** Adopts `iInterface` WITHOUT AddRef (the handle now owns the reference the caller        \
         held), then releases the former interface. */                                           \
-    void Attach(Itf* iInterface) noexcept {                                                     \
+    VORRSH_MODULE_LOCAL void Attach(Itf* iInterface) noexcept {                                 \
       VORBaseUnknown* former = VORRshDetail::HeldPointer(*this);                                \
       VORRshDetail::SetHeldPointer(*this, iInterface);                                          \
       if (former) former->Release();                                                            \
     }                                                                                           \
     /** Hands the held reference out WITHOUT Release: the caller now owns it; the handle is     \
         left empty. Null when the handle was empty. */                                          \
-    [[nodiscard]] Itf* Detach() noexcept {                                                      \
+    [[nodiscard]] VORRSH_MODULE_LOCAL Itf* Detach() noexcept {                                  \
       Itf* held = Get();                                                                        \
       VORRshDetail::SetHeldPointer(*this, nullptr);                                             \
       return held;                                                                              \
     }                                                                                           \
     /** Releases the held reference, if any, and leaves the handle empty. */                    \
-    void Reset() noexcept { Attach(nullptr); }                                                  \
+    VORRSH_MODULE_LOCAL void Reset() noexcept { Attach(nullptr); }                              \
     /** An out-parameter (`Itf*&` or `Itf**`) that starts empty; at the end of the full         \
         expression the handle adopts what the operation wrote WITHOUT AddRef, then releases     \
         its former reference: for operations that hand over a reference, as in                  \
         `shader->Clone(shader.Put())`. */                                                       \
-    [[nodiscard]] VORRshPutProxy<Itf##_var, Itf> Put() noexcept {                               \
+    [[nodiscard]] VORRSH_MODULE_LOCAL VORRshPutProxy<Itf##_var, Itf> Put() noexcept {           \
       return VORRshPutProxy<Itf##_var, Itf>(*this);                                             \
     }                                                                                           \
     /** True when both handles hold the same pointer (both empty included); no reference is     \
         taken. Objects reached through different pointers compare unequal: see                  \
         VORRshIsSameObject. */                                                                  \
-    friend bool operator==(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
+    friend VORRSH_MODULE_LOCAL bool operator==(const Itf##_var& iLeft,                          \
+                                               const Itf##_var& iRight) noexcept {              \
       return iLeft.Get() == iRight.Get();                                                       \
     }                                                                                           \
     /** True when the handles hold different pointers. */                                       \
-    friend bool operator!=(const Itf##_var& iLeft, const Itf##_var& iRight) noexcept {          \
+    friend VORRSH_MODULE_LOCAL bool operator!=(const Itf##_var& iLeft,                          \
+                                               const Itf##_var& iRight) noexcept {              \
       return iLeft.Get() != iRight.Get();                                                       \
     }                                                                                           \
     /** True when the handle holds `iInterface` (both null included). */                        \
-    friend bool operator==(const Itf##_var& iHandle, const Itf* iInterface) noexcept {          \
+    friend VORRSH_MODULE_LOCAL bool operator==(const Itf##_var& iHandle,                        \
+                                               const Itf* iInterface) noexcept {                \
       return iHandle.Get() == iInterface;                                                       \
     }                                                                                           \
     /** True when the handle holds `iInterface` (both null included). */                        \
-    friend bool operator==(const Itf* iInterface, const Itf##_var& iHandle) noexcept {          \
+    friend VORRSH_MODULE_LOCAL bool operator==(const Itf* iInterface,                           \
+                                               const Itf##_var& iHandle) noexcept {             \
       return iHandle.Get() == iInterface;                                                       \
     }                                                                                           \
     /** True when the handle holds another pointer than `iInterface`. */                        \
-    friend bool operator!=(const Itf##_var& iHandle, const Itf* iInterface) noexcept {          \
+    friend VORRSH_MODULE_LOCAL bool operator!=(const Itf##_var& iHandle,                        \
+                                               const Itf* iInterface) noexcept {                \
       return iHandle.Get() != iInterface;                                                       \
     }                                                                                           \
     /** True when the handle holds another pointer than `iInterface`. */                        \
-    friend bool operator!=(const Itf* iInterface, const Itf##_var& iHandle) noexcept {          \
+    friend VORRSH_MODULE_LOCAL bool operator!=(const Itf* iInterface,                           \
+                                               const Itf##_var& iHandle) noexcept {             \
       return iHandle.Get() != iInterface;                                                       \
     }                                                                                           \
     /** True when the handle is empty. */                                                       \
-    friend bool operator==(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
+    friend VORRSH_MODULE_LOCAL bool operator==(const Itf##_var& iHandle,                        \
+                                               std::nullptr_t) noexcept {                       \
       return iHandle.Get() == nullptr;                                                          \
     }                                                                                           \
     /** True when the handle is empty. */                                                       \
-    friend bool operator==(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
+    friend VORRSH_MODULE_LOCAL bool operator==(std::nullptr_t,                                  \
+                                               const Itf##_var& iHandle) noexcept {             \
       return iHandle.Get() == nullptr;                                                          \
     }                                                                                           \
     /** True when the handle holds an interface. */                                             \
-    friend bool operator!=(const Itf##_var& iHandle, std::nullptr_t) noexcept {                 \
+    friend VORRSH_MODULE_LOCAL bool operator!=(const Itf##_var& iHandle,                        \
+                                               std::nullptr_t) noexcept {                       \
       return iHandle.Get() != nullptr;                                                          \
     }                                                                                           \
     /** True when the handle holds an interface. */                                             \
-    friend bool operator!=(std::nullptr_t, const Itf##_var& iHandle) noexcept {                 \
+    friend VORRSH_MODULE_LOCAL bool operator!=(std::nullptr_t,                                  \
+                                               const Itf##_var& iHandle) noexcept {             \
       return iHandle.Get() != nullptr;                                                          \
     }                                                                                           \
                                                                                                 \
@@ -275,7 +289,7 @@ VORRSH_END_LOCAL
     /* Holds iObject's implementation of the interface, or nothing: the runtime's cast by the   \
        identifier, or into an empty handle the object's query alone where the runtime promises  \
        that its cast is that. Inline, and exported by the library too. */                       \
-    VORRSH_INLINE_EXPORT void __CastTo(IUnknown* iObject) {                                     \
+    VORRSH_EXPORTED_INLINE void __CastTo(IUnknown* iObject) {                                   \
       if (VORRshRuntime::kCastIntoEmptyHandleIsQuery && !VORRshDetail::HeldPointer(*this))      \
         return VORRshDetail::QueryIntoEmptyHandle(*this, iObject, IID_##Itf);                   \
       CastTo(iObject, IID_##Itf);                                                               \
@@ -284,34 +298,31 @@ VORRSH_END_LOCAL
   /** \cond VORRSH_HANDLE_LOOKUP */                                                             \
   /* The handle class of Itf, for VORRshHandleOf (by argument-dependent lookup; not called). */ \
   Itf##_var VORRshHandleFor(Itf*);                                                              \
-  /** \endcond */                                                                               \
-  VORRSH_END_LOCAL
+  /** \endcond */
 
 /// The standard library's hash and order of the handle of `Itf`, which may be qualified
 /// (`mymodule::VORIRshLight`): written at global scope, outside any namespace.
 #define VORRSH_DECLARE_HANDLE_STD(Itf)                                                          \
-  VORRSH_BEGIN_LOCAL                                                                            \
-                                                                                                \
   /** \cond VORRSH_STANDARD_SPECIALISATIONS */                                                  \
   namespace std {                                                                               \
   /* Hashes a handle by its held pointer, as its operator== compares; no reference is taken. */ \
   template <>                                                                                   \
   struct hash<Itf##_var> {                                                                      \
-    size_t operator()(const Itf##_var& iHandle) const noexcept {                                \
+    VORRSH_MODULE_LOCAL size_t operator()(const Itf##_var& iHandle) const noexcept {            \
       return hash<const void*>()(iHandle.Get());                                                \
     }                                                                                           \
   };                                                                                            \
   /* Orders handles by their held pointers (a strict total order, empty first). */              \
   template <>                                                                                   \
   struct less<Itf##_var> {                                                                      \
-    bool operator()(const Itf##_var& iLeft, const Itf##_var& iRight) const noexcept {           \
+    VORRSH_MODULE_LOCAL bool operator()(const Itf##_var& iLeft,                                 \
+                                        const Itf##_var& iRight) const noexcept {               \
       return less<>()(static_cast<const void*>(iLeft.Get()),                                    \
                       static_cast<const void*>(iRight.Get()));                                  \
     }                                                                                           \
   };                                                                                            \
   }                                                                                             \
-  /** \endcond */                                                                               \
-  VORRSH_END_LOCAL
+  /** \endcond */
 
 /// The counted handle of an interface declared at global scope, as the framework's are: the class
 /// (VORRSH_DECLARE_HANDLE_CLASS) with its hash and order (VORRSH_DECLARE_HANDLE_STD). Handles

@@ -1,10 +1,12 @@
 /// \file
-/// Export macro of the VORRshItf library.
+/// Export macro of the VORRshItf library, with the framework's visibility marks
+/// (VORRshVisibility.h).
 #ifndef VORRshItfExport_h
 #define VORRshItfExport_h
 
 #include "internal/VORRshCxx17.h"
 #if VORRSH_CXX17
+#  include "VORRshVisibility.h"
 #  include "internal/VORRshVariant.h"
 
 #  if defined(_WIN32)

@@ -32,17 +32,13 @@ class VORRSHITF_API VORRshModelNotificationConnectedParameterChanged : public VO
   ~VORRshModelNotificationConnectedParameterChanged() override;
 
   /// The main parameter, the very object given at construction.
-  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshParameter& GetMainParameter() const {
-    return _MainParameter;
-  }
+  VORRSH_EXPORTED_INLINE const VORIRshParameter& GetMainParameter() const { return _MainParameter; }
   /// The connected parameter, the very object given at construction.
-  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshParameter& GetConnectedParameter() const {
+  VORRSH_EXPORTED_INLINE const VORIRshParameter& GetConnectedParameter() const {
     return _ConnectedParameter;
   }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  VORRSH_NOTIFICATION_INLINE_EXPORT const VORNotification* GetNotification() const {
-    return _Notification;
-  }
+  VORRSH_EXPORTED_INLINE const VORNotification* GetNotification() const { return _Notification; }
 
 private:
   const VORIRshParameter& _MainParameter;

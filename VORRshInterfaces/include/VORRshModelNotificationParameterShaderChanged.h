@@ -31,9 +31,9 @@ class VORRSHITF_API VORRshModelNotificationParameterShaderChanged : public VORNo
   ~VORRshModelNotificationParameterShaderChanged() override;
 
   /// The shader, the very object given at construction.
-  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshShader& GetShader() const { return _Shader; }
+  VORRSH_EXPORTED_INLINE const VORIRshShader& GetShader() const { return _Shader; }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  VORRSH_NOTIFICATION_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
+  VORRSH_EXPORTED_INLINE VORNotification* GetNotification() { return _Notification; }
 
 private:
   const VORIRshShader& _Shader;

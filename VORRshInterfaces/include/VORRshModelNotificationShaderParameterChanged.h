@@ -31,11 +31,9 @@ class VORRSHITF_API VORRshModelNotificationShaderParameterChanged : public VORNo
   ~VORRshModelNotificationShaderParameterChanged() override;
 
   /// The parameter, the very object given at construction.
-  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIRshParameter& GetParameter() const {
-    return _Parameter;
-  }
+  VORRSH_EXPORTED_INLINE const VORIRshParameter& GetParameter() const { return _Parameter; }
   /// The relayed notification, as given (possibly null); no reference is taken.
-  VORRSH_NOTIFICATION_INLINE_EXPORT VORNotification* GetNotification() { return _Notification; }
+  VORRSH_EXPORTED_INLINE VORNotification* GetNotification() { return _Notification; }
 
 private:
   const VORIRshParameter& _Parameter;

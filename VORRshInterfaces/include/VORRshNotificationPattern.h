@@ -67,23 +67,13 @@
 #define VORRSH_VALUE_PARAMETER(C, T, Name) const T& i##Name
 /// The value constructor's parameter for a further field, after a comma.
 #define VORRSH_VALUE_MORE_PARAMETER(C, T, Name) , const T& i##Name
-/// Marks the notifications' inline members (value constructors and getters): callers built from
-/// these declarations keep the inline bodies, and the library exports its own copies, for
-/// modules built from other copies of the declarations, from its units that define the
-/// notifications (with their tables of operations and type information, which the bodies may
-/// refer to); in every other unit they are plain inline members.
-#if defined(VORRSH_DEFINING_NOTIFICATIONS)
-#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSH_INLINE_EXPORT_EMITTED
-#else
-#  define VORRSH_NOTIFICATION_INLINE_EXPORT VORRSH_INLINE_EXPORT_VISIBLE
-#endif
 
 /// The value constructor's initialiser of one field, from its parameter, after a comma.
 #define VORRSH_VALUE_INIT_FROM_ARGUMENT(C, T, Name) , _##Name(i##Name)
 /// The getter of one field, `Get<Name>()`: inline, and exported by the library as well.
 #define VORRSH_VALUE_GETTER(C, T, Name)          \
   /** The notification's Name value (a copy). */ \
-  VORRSH_NOTIFICATION_INLINE_EXPORT const T Get##Name() const { return _##Name; }
+  VORRSH_EXPORTED_INLINE const T Get##Name() const { return _##Name; }
 /// The member that holds one field, `_<Name>`.
 #define VORRSH_VALUE_FIELD(C, T, Name) T _##Name;
 
@@ -92,7 +82,7 @@
   VORRSH_DECLARE_NAMED_CLASS(Cls)                                                               \
   /** Holds copies of the previous value's components, then of the next value's (the base part  \
       from VORNotification's int constructor, given 0). */                                      \
-  VORRSH_NOTIFICATION_INLINE_EXPORT Cls(                                                        \
+  VORRSH_EXPORTED_INLINE Cls(                                                                   \
       VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_PARAMETER, VORRSH_VALUE_MORE_PARAMETER)) \
       : VORNotification(0) VORRSH_VALUE_FIELDS_##Arity(Cls, T, VORRSH_VALUE_INIT_FROM_ARGUMENT, \
                                                        VORRSH_VALUE_INIT_FROM_ARGUMENT) {}      \
@@ -129,13 +119,13 @@
   /** Refers to the source's objects; no reference is taken or given back. A move copies. */ \
   Cls& operator=(const Cls& iSource);                                                        \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  VORRSH_NOTIFICATION_INLINE_EXPORT Itf* GetPrevious() { return _Previous; }                 \
+  VORRSH_EXPORTED_INLINE Itf* GetPrevious() { return _Previous; }                            \
   /** The previous object, or null; no reference is taken for the caller. */                 \
-  VORRSH_NOTIFICATION_INLINE_EXPORT const Itf* GetPrevious() const { return _Previous; }     \
+  VORRSH_EXPORTED_INLINE const Itf* GetPrevious() const { return _Previous; }                \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  VORRSH_NOTIFICATION_INLINE_EXPORT Itf* GetNext() { return _Next; }                         \
+  VORRSH_EXPORTED_INLINE Itf* GetNext() { return _Next; }                                    \
   /** The next object, or null; no reference is taken for the caller. */                     \
-  VORRSH_NOTIFICATION_INLINE_EXPORT const Itf* GetNext() const { return _Next; }             \
+  VORRSH_EXPORTED_INLINE const Itf* GetNext() const { return _Next; }                        \
                                                                                              \
 private:                                                                                     \
   Itf* _Previous;                                                                            \

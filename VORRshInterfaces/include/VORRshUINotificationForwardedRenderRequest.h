@@ -30,7 +30,7 @@ class VORRSHITF_API VORRshUINotificationForwardedRenderRequest : public VORNotif
 
   /// The graph input to render, the very object given at construction, for the receivers of
   /// the request.
-  VORRSH_NOTIFICATION_INLINE_EXPORT const VORIAlgSubstanceGraphInput& GetGraphInput() const {
+  VORRSH_EXPORTED_INLINE const VORIAlgSubstanceGraphInput& GetGraphInput() const {
     return _GraphInput;
   }
 

@@ -913,7 +913,8 @@ std::vector<std::string> ExportedNames(const std::string& iPath, std::string& oE
 // -O0 with default visibility and its inline members not hidden) exports nothing of the
 // framework's: no member of its classes, none of its functions and data, none of the bindings'
 // inline functions, no hash or order of its handles. Left aside: the probe's own entries, the
-// standard library's templates it instantiates over the framework's types (its own code), and
+// standard library's templates it instantiates over the framework's types (its own code, with the
+// module's visibility, the framework's classes being unmarked), and
 // the vtables and type information of the framework's classes, which a module emits for any
 // class whose virtual operations are all inline and which resolve to the library's own.
 TEST(RuntimeContract, ModuleBuiltWithTheBindingsExportsNothingOfTheFramework) {
@@ -930,7 +931,8 @@ TEST(RuntimeContract, ModuleBuiltWithTheBindingsExportsNothingOfTheFramework) {
   const std::regex probeEntry("VORRshExportProbe(Bindings)?");
   const std::regex classData("(vtable|typeinfo|typeinfo name) for .*");
   const std::regex standardTemplate("(^| )[^ ]*(std|__gnu_cxx)::[^ (]*(<|::)");
-  const std::regex handleHashOrOrder("(^| )std::(hash|less)<VOR");
+  // The members of the handles' own hash and order, not a template that takes them as arguments.
+  const std::regex handleHashOrOrder("(^| )std::(hash|less)<VOR[^<>]*>::");
   std::string exported;
   int count = 0;
   for (const std::string& name : names)

@@ -1,7 +1,4 @@
 // The model notifications: value changes, reference changes and relays.
-
-// A unit that exports the notifications' inline members.
-#define VORRSH_DEFINING_NOTIFICATIONS
 #include "VORRshModelNotificationConnectedParameterChanged.h"
 #include "VORRshModelNotificationParameterBoolean1Changed.h"
 #include "VORRshModelNotificationParameterConnectionChanged.h"

@@ -1,7 +1,4 @@
 // The notifications of the user interface.
-
-// A unit that exports the notifications' inline members.
-#define VORRSH_DEFINING_NOTIFICATIONS
 #include "VORRshUINotificationForwardedRenderRequest.h"
 
 #include "VORRshNotificationPatternImpl.h"

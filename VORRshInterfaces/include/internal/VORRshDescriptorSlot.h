@@ -6,18 +6,16 @@
 #include "VORRshItfExport.h"
 #include "VORRshRuntimeBinding.h"
 #include "internal/VORRshCompiler.h"
-#include "internal/VORRshInlineExport.h"
 
 #if VORRSH_MSVC_CL
 #  include <intrin.h>
 #endif
 
 namespace VORRshDetail {
-VORRSH_BEGIN_LOCAL
 /// The descriptor a slot holds, or null: one acquire load. A slot keeps its declared type (a
 /// plain pointer, part of the binary contract) and is written only by the library's first
 /// requests, with a release store or a compare-and-swap.
-inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
+VORRSH_MODULE_LOCAL inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
 #if VORRSH_MSVC_CL
   // As the STL's std::atomic loads with acquire: one plain 64-bit read (the same under either
   // /volatile: setting a module may be compiled with), then a barrier that keeps the reads after
@@ -34,7 +32,6 @@ inline VORMetaClass* LoadDescriptor(VORMetaClass* const& iSlot) noexcept {
   return __atomic_load_n(&iSlot, __ATOMIC_ACQUIRE);
 #endif
 }
-VORRSH_END_LOCAL
 
 /// The descriptor of an identified interface held in `ioSlot`, created on the first request:
 /// stored with a compare-and-swap, then filed in the dictionary and tagged with the framework

@@ -5,7 +5,7 @@
 #define VORRshHandleLayout_h
 
 #include "VORRshRuntimeBinding.h"
-#include "internal/VORRshInlineExport.h"
+#include "VORRshVisibility.h"
 
 #include <cstring>
 #include <type_traits>
@@ -27,9 +27,8 @@ static_assert(std::is_standard_layout_v<VORBaseUnknown_var>,
 static_assert(!std::is_polymorphic_v<VORBaseUnknown_var>,
               "the runtime's VORBaseUnknown_var must have no virtual operations");
 
-VORRSH_BEGIN_LOCAL
 /// The pointer `iHandle` holds, read by its layout; no reference is taken.
-inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
+VORRSH_MODULE_LOCAL inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
   VORBaseUnknown* held = nullptr;
   std::memcpy(static_cast<void*>(&held), static_cast<const void*>(&iHandle), sizeof(void*));
   return held;
@@ -37,24 +36,24 @@ inline VORBaseUnknown* HeldPointer(const VORBaseUnknown_var& iHandle) noexcept {
 
 /// Overwrites the pointer `ioHandle` holds, by its layout: no reference is taken on `iHeld` and
 /// none is given back on the former pointer (the caller accounts for both).
-inline void SetHeldPointer(VORBaseUnknown_var& ioHandle, VORBaseUnknown* iHeld) noexcept {
+VORRSH_MODULE_LOCAL inline void SetHeldPointer(VORBaseUnknown_var& ioHandle,
+                                               VORBaseUnknown* iHeld) noexcept {
   std::memcpy(static_cast<void*>(&ioHandle), static_cast<const void*>(&iHeld), sizeof(void*));
 }
 
 /// An empty runtime handle: built from a null root pointer, which takes no reference.
-inline constexpr VORBaseUnknown* kEmpty = nullptr;
+VORRSH_MODULE_LOCAL inline constexpr VORBaseUnknown* kEmpty = nullptr;
 
 /// The cast into the empty handle `ioHandle` that a runtime promising it is the object's query
 /// alone (VORRshRuntime::kCastIntoEmptyHandleIsQuery) makes: the handle holds what `iObject`'s
 /// QueryInterface for `iIID` answered, with the reference the query gave, or nothing when
 /// `iObject` is null or the query fails, whatever a failing query wrote.
-inline void QueryIntoEmptyHandle(VORBaseUnknown_var& ioHandle, IUnknown* iObject,
-                                 const GUID& iIID) noexcept {
+VORRSH_MODULE_LOCAL inline void QueryIntoEmptyHandle(VORBaseUnknown_var& ioHandle,
+                                                     IUnknown* iObject, const GUID& iIID) noexcept {
   void* answer = nullptr;
   if (iObject && iObject->QueryInterface(iIID, &answer) >= 0)
     SetHeldPointer(ioHandle, static_cast<VORBaseUnknown*>(answer));
 }
-VORRSH_END_LOCAL
 }  // namespace VORRshDetail
 
 namespace VORRshRuntime {
@@ -64,7 +63,7 @@ namespace VORRshRuntime {
 namespace BindingDefaults {
 /// The runtime's cast into an empty handle may do more than the object's query: the handles
 /// cast through the runtime's CastTo.
-inline constexpr bool kCastIntoEmptyHandleIsQuery = false;
+VORRSH_MODULE_LOCAL inline constexpr bool kCastIntoEmptyHandleIsQuery = false;
 }  // namespace BindingDefaults
 using namespace BindingDefaults;
 }  // namespace VORRshRuntime

@@ -22,10 +22,6 @@
 #include <type_traits>
 #include <utility>
 
-/// The mark of the lists' exported inline members: every unit of the library emits its copies
-/// (their bodies need nothing beyond the lists' own units).
-#define VORRSH_LIST_INLINE_EXPORT VORRSH_INLINE_EXPORT_EMITTED
-
 namespace VORRshDetail {
 /// The library's access to a handle list's fields (defined with the list operations).
 template <class List>
@@ -154,13 +150,13 @@ private:
     /** Walks the pointers by position. */                                                       \
     using const_iterator = VORRshDetail::PositionIterator<const List, Itf*>;                     \
     /** The first position (range-for); no element is read. */                                   \
-    VORRSH_LIST_INLINE_EXPORT iterator begin() noexcept { return {this, 1}; }                    \
+    VORRSH_EXPORTED_INLINE iterator begin() noexcept { return {this, 1}; }                       \
     /** Past the last position. */                                                               \
-    VORRSH_LIST_INLINE_EXPORT iterator end() noexcept { return {this, Size(), {}}; }             \
+    VORRSH_EXPORTED_INLINE iterator end() noexcept { return {this, Size(), {}}; }                \
     /** The first position (range-for); no element is read. */                                   \
-    VORRSH_LIST_INLINE_EXPORT const_iterator begin() const noexcept { return {this, 1}; }        \
+    VORRSH_EXPORTED_INLINE const_iterator begin() const noexcept { return {this, 1}; }           \
     /** Past the last position. */                                                               \
-    VORRSH_LIST_INLINE_EXPORT const_iterator end() const noexcept { return {this, Size(), {}}; } \
+    VORRSH_EXPORTED_INLINE const_iterator end() const noexcept { return {this, Size(), {}}; }    \
   };
 
 /// A list of `Handle`s (each empty or holding one reference), positions 1 to Size().
@@ -178,14 +174,14 @@ private:
   class VORRSHITF_API List : public VORCollecRoot {                                               \
   public:                                                                                         \
     /** An empty list in its inline slot; allocates nothing. */                                   \
-    VORRSH_LIST_INLINE_EXPORT List() noexcept                                                     \
+    VORRSH_EXPORTED_INLINE List() noexcept                                                        \
         : VORCollecRoot(), _Size(0), _Capacity(1), _Inline(NoElement()), _Storage(&_Inline) {}    \
     /** An empty list with `iInitialCapacity` empty slots (the inline slot when at most 1). */    \
     explicit List(int iInitialCapacity);                                                          \
     /** As List(iInitialCapacity); the second value is ignored. */                                \
     List(int iInitialCapacity, int iIgnored);                                                     \
     /** A list of the same elements, one more reference each, with exactly as many slots. */      \
-    VORRSH_LIST_INLINE_EXPORT List(const List& iSource) : List() {                                \
+    VORRSH_EXPORTED_INLINE List(const List& iSource) : List() {                                   \
       if (iSource._Size > 1) {                                                                    \
         CopyIntoHeap(iSource);                                                                    \
       } else if (iSource._Size == 1) {                                                            \
@@ -194,7 +190,7 @@ private:
       }                                                                                           \
     }                                                                                             \
     /** Gives back every element's reference, last to first, and the storage. */                  \
-    VORRSH_LIST_INLINE_EXPORT ~List() override {                                                  \
+    VORRSH_EXPORTED_INLINE ~List() override {                                                     \
       if (_Capacity > 1)                                                                          \
         DestroyHeap();                                                                            \
       else if (_Size)                                                                             \
@@ -209,21 +205,21 @@ private:
     /** 1 when both lists hold the same pointers in the same order, 0 otherwise. */               \
     int operator==(const List& iOther) const;                                                     \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
-    VORRSH_LIST_INLINE_EXPORT Handle& operator[](int iPos) {                                      \
+    VORRSH_EXPORTED_INLINE Handle& operator[](int iPos) {                                         \
       if (iPos < 1 || iPos > _Size) FailPosition();                                               \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The handle at `iPos`, in place (1 to Size()). */                                          \
-    VORRSH_LIST_INLINE_EXPORT const Handle& operator[](int iPos) const {                          \
+    VORRSH_EXPORTED_INLINE const Handle& operator[](int iPos) const {                             \
       if (iPos < 1 || iPos > _Size) FailPosition();                                               \
       return _Storage[iPos - 1];                                                                  \
     }                                                                                             \
     /** The number of elements. */                                                                \
-    VORRSH_LIST_INLINE_EXPORT int Size() const { return _Size; }                                  \
+    VORRSH_EXPORTED_INLINE int Size() const { return _Size; }                                     \
                                                                                                   \
     /** Adds the handle at the end: the handle made in its empty slot takes one reference. A      \
         full list doubles its slots first. */                                                     \
-    VORRSH_LIST_INLINE_EXPORT void Append(const Handle& iHandle) {                                \
+    VORRSH_EXPORTED_INLINE void Append(const Handle& iHandle) {                                   \
       if (_Size == _Capacity) return AppendGrowing(iHandle);                                      \
       /* The slot is empty: a handle is made in it, taking one reference, with nothing to give    \
          back first. */                                                                           \
@@ -273,7 +269,7 @@ private:
     /** Grows to exactly `iCapacity` slots when that is more than now; never shrinks. */          \
     void Max(int iCapacity);                                                                      \
     /** The slots in place, valid until the storage grows or returns to the inline slot. */       \
-    VORRSH_LIST_INLINE_EXPORT Handle* Storage() const { return _Storage; }                        \
+    VORRSH_EXPORTED_INLINE Handle* Storage() const { return _Storage; }                           \
     /** Sorts the elements with qsort; `iCompare` receives pointers to two slots. */              \
     void QuickSort(int (*iCompare)(Handle*, Handle*));                                            \
     /** Appends to `ioResult`, from the last element of `iFirst` to the first, each one whose     \
@@ -281,13 +277,13 @@ private:
         list, appends the whole of it. `ioResult` is not emptied first and may be either list. */ \
     static void Intersection(const List& iFirst, const List& iSecond, List& ioResult);            \
     /** The first slot (range-for), in place. */                                                  \
-    VORRSH_LIST_INLINE_EXPORT Handle* begin() noexcept { return _Storage; }                       \
+    VORRSH_EXPORTED_INLINE Handle* begin() noexcept { return _Storage; }                          \
     /** Past the last element's slot. */                                                          \
-    VORRSH_LIST_INLINE_EXPORT Handle* end() noexcept { return _Storage + _Size; }                 \
+    VORRSH_EXPORTED_INLINE Handle* end() noexcept { return _Storage + _Size; }                    \
     /** The first slot (range-for). */                                                            \
-    VORRSH_LIST_INLINE_EXPORT const Handle* begin() const noexcept { return _Storage; }           \
+    VORRSH_EXPORTED_INLINE const Handle* begin() const noexcept { return _Storage; }              \
     /** Past the last element's slot. */                                                          \
-    VORRSH_LIST_INLINE_EXPORT const Handle* end() const noexcept { return _Storage + _Size; }     \
+    VORRSH_EXPORTED_INLINE const Handle* end() const noexcept { return _Storage + _Size; }        \
                                                                                                   \
   protected:                                                                                      \
     /** Sets `oBlock` to `iCount` uninitialised slots from malloc. */                             \
@@ -303,7 +299,7 @@ private:
     friend struct VORRshDetail::ListFields;                                                       \
     [[noreturn]] static void FailPosition();                                                      \
     /** An empty element handle, made without a cast. */                                          \
-    VORRSH_LOCAL VORRSH_IMPORTED_INLINE static Handle NoElement() noexcept {                      \
+    VORRSH_MODULE_LOCAL VORRSH_IMPORTED_INLINE static Handle NoElement() noexcept {               \
       return Handle(static_cast<decltype(std::declval<const Handle&>().Get())>(nullptr));         \
     }                                                                                             \
     /** The copy of a list of more than one element: a heap block of exactly its size. */         \

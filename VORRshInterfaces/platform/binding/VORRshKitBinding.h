@@ -28,45 +28,46 @@
 #include <string>
 #include <vector>
 
-// The binding's inline code is local to each module that compiles it (ELF), so that no module
-// exports a copy for another to bind to.
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility push(hidden)
-#endif
 namespace VORRshRuntime {
 
 /// Makes `oText` hold the `iLength` bytes at `iBytes`, NUL bytes included.
-inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
+VORRSH_MODULE_LOCAL inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
   oText = VORString(iBytes, iLength);
 }
 
 /// A collection holding the `iCount` ints at `iValues`, in order, at positions 1 to `iCount`.
-inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) { return {iValues, iCount}; }
+VORRSH_MODULE_LOCAL inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) {
+  return {iValues, iCount};
+}
 
 /// A Unicode string holding the NUL-terminated UTF-16 text `iText`.
-inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return {iText}; }
+VORRSH_MODULE_LOCAL inline VORUnicodeString MakeUnicodeText(const char16_t* iText) {
+  return {iText};
+}
 
 /// The UTF-16 code units `iText` holds; none for a string without content.
-inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {
+VORRSH_MODULE_LOCAL inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {
   return iText.ConvertToChar16();
 }
 
 /// Registers `iCallback` of `iSubscriber`, with `iData`, for the event `iEventName` raised on
 /// `iPublisher`, as a subscriber does. No reference is taken.
-inline void Subscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
-                      const char* iEventName, SubscriberCallback iCallback, void* iData) {
+VORRSH_MODULE_LOCAL inline void Subscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
+                                          const char* iEventName, SubscriberCallback iCallback,
+                                          void* iData) {
   AddSubscriberCallback(iSubscriber, iPublisher, iEventName, iCallback, iData);
 }
 
 /// Raises the event `iEventName` on `iPublisher` with `iNotification`, as the runtime does:
 /// calls the callbacks registered there for it; returns how many were called.
-inline int Dispatch(VORBaseUnknown* iPublisher, const char* iEventName,
-                    VORNotification* iNotification) {
+VORRSH_MODULE_LOCAL inline int Dispatch(VORBaseUnknown* iPublisher, const char* iEventName,
+                                        VORNotification* iNotification) {
   return DispatchEvent(iPublisher, iEventName, iNotification);
 }
 
-/// One callback registered on a publisher.
-struct Subscription {
+/// One callback registered on a publisher. Its implicit members, which no mark reaches, are local
+/// to each module with the type itself (a module's own type holding one is local too).
+struct VORRSH_MODULE_LOCAL Subscription {
   VORBaseUnknown* Subscriber;   ///< who registered it
   std::string EventName;        ///< the event it is called for
   SubscriberCallback Callback;  ///< what is called
@@ -74,7 +75,7 @@ struct Subscription {
 };
 
 /// The callbacks registered on `iPublisher`, in registration order. No reference changes.
-inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
+VORRSH_MODULE_LOCAL inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
   std::vector<Subscription> result;
   ForEachSubscriberCallback(
       iPublisher,
@@ -88,8 +89,5 @@ inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
 }
 
 }  // namespace VORRshRuntime
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility pop
-#endif
 
 #endif

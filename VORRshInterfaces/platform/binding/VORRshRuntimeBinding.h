@@ -63,37 +63,37 @@
 #include "VORIPLMDmtDocument.h"
 
 #include <cstring>
+// The framework's mark of the binding's inline code, local to each module that compiles it (ELF)
+// so that no module exports a copy for another to bind to: VORRSH_MODULE_LOCAL.
+#include "VORRshVisibility.h"
 
-// The binding's inline code is local to each module that compiles it (ELF), so that no module
-// exports a copy for another to bind to.
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility push(hidden)
-#endif
 /// The framework's view of the runtime beyond the contract's names.
 namespace VORRshRuntime {
 
 /// The identifier a class descriptor holds.
-inline const GUID& ClassIdOf(const VORMetaClass* iMetaObject) noexcept {
+VORRSH_MODULE_LOCAL inline const GUID& ClassIdOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->GetClassId();
 }
 
 /// The class name a class descriptor holds.
-inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
+VORRSH_MODULE_LOCAL inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->GetName();
 }
 
 /// The framework name attached to a class descriptor with `SetFWname`. The library never reads
 /// it back; modules and tests that show or check it do so through here.
-inline const char* FrameworkNameOf(const VORMetaClass* iMetaObject) noexcept {
+VORRSH_MODULE_LOCAL inline const char* FrameworkNameOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->GetFWname();
 }
 
 /// The kind of class of an identified interface's descriptor (the value 8).
-inline constexpr ENUMTypeOfClass kInterfaceClass = static_cast<ENUMTypeOfClass>(8);
+VORRSH_MODULE_LOCAL inline constexpr ENUMTypeOfClass kInterfaceClass =
+    static_cast<ENUMTypeOfClass>(8);
 
 /// The kind of class of a class known by name: the shader factory, notifications, events (the
 /// value 1).
-inline constexpr ENUMTypeOfClass kImplementationClass = static_cast<ENUMTypeOfClass>(1);
+VORRSH_MODULE_LOCAL inline constexpr ENUMTypeOfClass kImplementationClass =
+    static_cast<ENUMTypeOfClass>(1);
 
 /// The comparison that `VORRawCollPV::QuickSort` and `VORRawCollPV::Compare` take: two elements
 /// (the pointers themselves), negative, 0 or positive.
@@ -101,14 +101,14 @@ using RawCompare = int (*)(const void*, const void*);
 
 /// The references a new object of the root class holds for its creator, which VORRshMake's handle
 /// adopts: 1 (the root's count starts at one).
-inline constexpr unsigned kReferencesOfNewObject = 1;
+VORRSH_MODULE_LOCAL inline constexpr unsigned kReferencesOfNewObject = 1;
 
 /// The stand-in's cast into an empty handle is the object's query and nothing else: the
 /// handles make that query themselves (see the list above).
-inline constexpr bool kCastIntoEmptyHandleIsQuery = true;
+VORRSH_MODULE_LOCAL inline constexpr bool kCastIntoEmptyHandleIsQuery = true;
 
 /// True when two identifiers are equal.
-inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
+VORRSH_MODULE_LOCAL inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
   return std::memcmp(&iLeft, &iRight, sizeof(GUID)) == 0;
 }
 
@@ -122,21 +122,21 @@ using SubscriptionToken = VORSubscriptionCookie;
 /// Registers `iCallback` of `iSubscriber`, with `iData`, for the event `iEventName` raised on
 /// `iEventPublisher` (the object a publisher's GetEventPublisher gives); returns the token that
 /// removes this subscription and no other. No reference is taken.
-inline SubscriptionToken AddSubscription(VORBaseUnknown* iSubscriber,
-                                         VORBaseUnknown* iEventPublisher, const char* iEventName,
-                                         SubscriberCallback iCallback, void* iData) {
+VORRSH_MODULE_LOCAL inline SubscriptionToken AddSubscription(VORBaseUnknown* iSubscriber,
+                                                             VORBaseUnknown* iEventPublisher,
+                                                             const char* iEventName,
+                                                             SubscriberCallback iCallback,
+                                                             void* iData) {
   return AdviseSubscriberCallback(iSubscriber, iEventPublisher, iEventName, iCallback, iData);
 }
 
 /// Removes the one subscription `iToken` names on `iEventPublisher`, if it is still there; every
 /// other stays, those of the same subscriber included. No reference changes.
-inline void RemoveSubscription(VORBaseUnknown* iEventPublisher, SubscriptionToken iToken) {
+VORRSH_MODULE_LOCAL inline void RemoveSubscription(VORBaseUnknown* iEventPublisher,
+                                                   SubscriptionToken iToken) {
   UnadviseSubscriberCallback(iEventPublisher, iToken);
 }
 
 }  // namespace VORRshRuntime
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility pop
-#endif
 
 #endif

@@ -12,47 +12,46 @@
 #include <string>
 #include <vector>
 
-// The binding's inline code is local to each module that compiles it (ELF), so that no module
-// exports a copy for another to bind to.
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility push(hidden)
-#endif
 namespace VORRshRuntime {
 
 /// Makes `oText` hold the `iLength` bytes at `iBytes`.
-inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
+VORRSH_MODULE_LOCAL inline void AssignText(VORString& oText, const char* iBytes, int iLength) {
   oText = VORString(iBytes, static_cast<std::size_t>(iLength));
 }
 
 /// A collection holding the `iCount` ints at `iValues`, in order.
-inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) {
+VORRSH_MODULE_LOCAL inline VORRawCollint MakeIntCollection(const int* iValues, int iCount) {
   VORRawCollint collection;
   for (int i = 0; i < iCount; ++i) collection.Append(iValues[i]);
   return collection;
 }
 
 /// A Unicode string holding the NUL-terminated UTF-16 text.
-inline VORUnicodeString MakeUnicodeText(const char16_t* iText) { return {iText}; }
+VORRSH_MODULE_LOCAL inline VORUnicodeString MakeUnicodeText(const char16_t* iText) {
+  return {iText};
+}
 
 /// The UTF-16 code units the string holds.
-inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {
+VORRSH_MODULE_LOCAL inline std::u16string UnicodeTextOf(const VORUnicodeString& iText) {
   return iText.ConvertToChar16();
 }
 
 /// Registers a subscriber's callback for an event raised on a publisher.
-inline void Subscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
-                      const char* iEventName, SubscriberCallback iCallback, void* iData) {
+VORRSH_MODULE_LOCAL inline void Subscribe(VORBaseUnknown* iSubscriber, VORBaseUnknown* iPublisher,
+                                          const char* iEventName, SubscriberCallback iCallback,
+                                          void* iData) {
   VOROMSubscribe(iSubscriber, iPublisher, iEventName, iCallback, iData);
 }
 
 /// Raises an event on a publisher; returns how many callbacks were called.
-inline int Dispatch(VORBaseUnknown* iPublisher, const char* iEventName,
-                    VORNotification* iNotification) {
+VORRSH_MODULE_LOCAL inline int Dispatch(VORBaseUnknown* iPublisher, const char* iEventName,
+                                        VORNotification* iNotification) {
   return VOROMPublish(iPublisher, iEventName, iNotification);
 }
 
-/// One callback registered on a publisher.
-struct Subscription {
+/// One callback registered on a publisher. Its implicit members, which no mark reaches, are local
+/// to each module with the type itself (a module's own type holding one is local too).
+struct VORRSH_MODULE_LOCAL Subscription {
   VORBaseUnknown* Subscriber;   ///< who registered it
   std::string EventName;        ///< the event it is called for
   SubscriberCallback Callback;  ///< what is called
@@ -60,7 +59,7 @@ struct Subscription {
 };
 
 /// The callbacks registered on a publisher, in registration order.
-inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
+VORRSH_MODULE_LOCAL inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
   std::vector<Subscription> result;
   VOROMForEachSubscription(
       iPublisher,
@@ -75,12 +74,11 @@ inline std::vector<Subscription> SubscriptionsOn(VORBaseUnknown* iPublisher) {
 
 /// The descriptor the dictionary holds under a class name, or null: the dictionary read back,
 /// which the contract gives no way to do.
-inline VORMetaClass* FiledDescriptor(const char* iClassName) { return VOROMLookUp(iClassName); }
+VORRSH_MODULE_LOCAL inline VORMetaClass* FiledDescriptor(const char* iClassName) {
+  return VOROMLookUp(iClassName);
+}
 
 }  // namespace VORRshRuntime
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility pop
-#endif
 
 /// The binding reads the dictionary back (FiledDescriptor).
 #define VORRSH_KIT_READS_DICTIONARY 1

@@ -13,48 +13,46 @@
 #include "VOROMMeta.h"
 #include "VOROMObject.h"
 #include "VOROMText.h"
+// The framework's mark of the binding's inline code, local to each module that compiles it (ELF)
+// so that no module exports a copy for another to bind to: VORRSH_MODULE_LOCAL.
+#include "VORRshVisibility.h"
 
-// The binding's inline code is local to each module that compiles it (ELF), so that no module
-// exports a copy for another to bind to.
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility push(hidden)
-#endif
 /// The framework's view of the runtime beyond the contract's names.
 namespace VORRshRuntime {
 
 /// The identifier a class descriptor holds.
-inline const GUID& ClassIdOf(const VORMetaClass* iMetaObject) noexcept {
+VORRSH_MODULE_LOCAL inline const GUID& ClassIdOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->Identifier();
 }
 
 /// The class name a class descriptor holds.
-inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
+VORRSH_MODULE_LOCAL inline const char* ClassNameOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->ClassLabel();
 }
 
 /// The framework name attached to a class descriptor.
-inline const char* FrameworkNameOf(const VORMetaClass* iMetaObject) noexcept {
+VORRSH_MODULE_LOCAL inline const char* FrameworkNameOf(const VORMetaClass* iMetaObject) noexcept {
   return iMetaObject->FrameworkLabel();
 }
 
 /// The kind of class of an identified interface's descriptor.
-inline constexpr ENUMTypeOfClass kInterfaceClass = OMKindInterface;
+VORRSH_MODULE_LOCAL inline constexpr ENUMTypeOfClass kInterfaceClass = OMKindInterface;
 
 /// The kind of class of a class known by name.
-inline constexpr ENUMTypeOfClass kImplementationClass = OMKindNamed;
+VORRSH_MODULE_LOCAL inline constexpr ENUMTypeOfClass kImplementationClass = OMKindNamed;
 
 /// The order function of `VORRawCollPV::QuickSort` and `VORRawCollPV::Compare`.
 using RawCompare = VORRawCollPV::OrderFn;
 
 /// The references a new object of the root class holds for its creator, which VORRshMake's handle
 /// adopts: 1 (the root's count starts at one).
-inline constexpr unsigned kReferencesOfNewObject = 1;
+VORRSH_MODULE_LOCAL inline constexpr unsigned kReferencesOfNewObject = 1;
 
 // kCastIntoEmptyHandleIsQuery is left out, so the handles take this library's cast, which
 // converts the query's answer to the root class itself, into an empty handle as into any other.
 
 /// True when two identifiers are equal.
-inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
+VORRSH_MODULE_LOCAL inline bool IsEqualId(const GUID& iLeft, const GUID& iRight) noexcept {
   return VOROMSameId(iLeft, iRight);
 }
 
@@ -66,20 +64,20 @@ using SubscriptionToken = VOROMAdviseId;
 
 /// Registers a subscriber's callback for an event raised on an event publisher; returns the
 /// token that removes it.
-inline SubscriptionToken AddSubscription(VORBaseUnknown* iSubscriber,
-                                         VORBaseUnknown* iEventPublisher, const char* iEventName,
-                                         SubscriberCallback iCallback, void* iData) {
+VORRSH_MODULE_LOCAL inline SubscriptionToken AddSubscription(VORBaseUnknown* iSubscriber,
+                                                             VORBaseUnknown* iEventPublisher,
+                                                             const char* iEventName,
+                                                             SubscriberCallback iCallback,
+                                                             void* iData) {
   return VOROMAdvise(iSubscriber, iEventPublisher, iEventName, iCallback, iData);
 }
 
 /// Removes the one subscription the token names.
-inline void RemoveSubscription(VORBaseUnknown* iEventPublisher, SubscriptionToken iToken) {
+VORRSH_MODULE_LOCAL inline void RemoveSubscription(VORBaseUnknown* iEventPublisher,
+                                                   SubscriptionToken iToken) {
   VOROMUnadvise(iEventPublisher, iToken);
 }
 
 }  // namespace VORRshRuntime
-#if defined(__GNUC__) && !defined(_WIN32)
-#  pragma GCC visibility pop
-#endif
 
 #endif
