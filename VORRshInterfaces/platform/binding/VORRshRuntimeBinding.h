@@ -45,7 +45,9 @@
 ///
 /// The test kit, the suites and the example modules need a few operations more, which the
 /// contract lacks; they are in a header of their own, VORRshKitBinding.h, which no public header
-/// includes.
+/// of the framework includes. This binding offered them itself in 2.0 (a module's text into a
+/// VORString with AssignText, its tag collections with MakeIntCollection), so it still gives
+/// them, from the kit's binding, wherever that is installed beside it.
 #ifndef VORRshRuntimeBinding_h
 #define VORRshRuntimeBinding_h
 
@@ -138,5 +140,11 @@ VORRSH_MODULE_LOCAL inline void RemoveSubscription(VORBaseUnknown* iEventPublish
 }
 
 }  // namespace VORRshRuntime
+
+// What this binding offered in 2.0 beyond the above, for the modules written then: the kit
+// binding's operations, when a kit binding is installed beside this one.
+#if __has_include("VORRshKitBinding.h")
+#  include "VORRshKitBinding.h"
+#endif
 
 #endif
