@@ -63,10 +63,19 @@
 #  include <utility>
 #endif
 
-/// Declares the identifier of an interface, exported with `Api` (the export macro of the library
-/// that defines the interface; empty within one library).
-#define VORRSH_DECLARE_IID_API(Itf, Api)                                                   \
-  /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */ \
+/// Declares the identifier of an interface, exported with `Api`: the export macro of the library
+/// that defines the interface, which its class carries too (`class Api Itf : public
+/// VORBaseUnknown`), so that the modules and programs that use the interface from another library
+/// reach its identifier, its descriptor slot and its members. A class without the macro leaves
+/// its descriptor slot out of the library's exports, and their link fails on `Itf::meta_object`.
+/// The macro may not be left out: a library that exports nothing, a static one, names a macro it
+/// defines empty.
+#define VORRSH_DECLARE_IID_API(Itf, Api)                                                          \
+  static_assert(sizeof(#Api) > 1, "VORRSH_DECLARE_IID_API(" #Itf                                  \
+                                  ", Api): give the export macro of the library that defines "    \
+                                  "the interface, and write it on the class too: class Api " #Itf \
+                                  " : public VORBaseUnknown");                                    \
+  /** The identifier of the Itf interface, which QueryInterface and its handle ask for. */        \
   extern Api IID IID_##Itf;
 /// Declares the exported identifier of one of the framework's interfaces.
 #define VORRSH_DECLARE_IID(Itf) VORRSH_DECLARE_IID_API(Itf, VORRSHITF_API)

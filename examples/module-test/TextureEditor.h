@@ -2,11 +2,12 @@
 #ifndef TextureEditor_h
 #define TextureEditor_h
 
+#include "TextureEditorExport.h"
 #include "VORRshInterfaces.h"
 
 /// Multiplies the value of the shader's texture multiplier (the one parameter under the tag
 /// TagTextureMultiplier) by `iFactor`. Fails with E_FAIL when the shader has no texture
 /// multiplier, or more than one; passes on the parameter's failures.
-HRESULT ScaleTextureMultiplier(const VORIRshShader& iShader, float iFactor);
+TEXTURE_EDITOR_API HRESULT ScaleTextureMultiplier(const VORIRshShader& iShader, float iFactor);
 
 #endif

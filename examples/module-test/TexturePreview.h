@@ -3,15 +3,17 @@
 #ifndef TexturePreview_h
 #define TexturePreview_h
 
+#include "TextureEditorExport.h"
 #include "VORRshInterfaces.h"
 
 namespace texture_editor {
 
-// The identifier is the module's; the export macro is empty, the module being one library.
-VORRSH_DECLARE_IID_API(VORIRshTexturePreview, )
+// The identifier is the module's, exported by its DLL with the module's export macro, which the
+// interface's class carries too.
+VORRSH_DECLARE_IID_API(VORIRshTexturePreview, TEXTURE_EDITOR_API)
 
 /// A small preview of a texture that an editor shows beside its parameters.
-class VORIRshTexturePreview : public VORBaseUnknown {
+class TEXTURE_EDITOR_API VORIRshTexturePreview : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshTexturePreview)
 
 public:
@@ -25,7 +27,8 @@ VORRSH_DECLARE_HANDLE_CLASS(VORIRshTexturePreview)
 
 /// A preview that redraws whenever a parameter it subscribes to changes value: the module's
 /// interface and the framework's subscriber, with the framework's discovery.
-class PreviewPanel : public VORRshImplements<VORIRshTexturePreview, VORIRshParameterSubscriber> {
+class TEXTURE_EDITOR_API PreviewPanel
+    : public VORRshImplements<VORIRshTexturePreview, VORIRshParameterSubscriber> {
 public:
   PreviewPanel(int iWidth, int iHeight) : _Width(iWidth), _Height(iHeight) {}
 

@@ -3,12 +3,13 @@
 #ifndef ValueWatcher_h
 #define ValueWatcher_h
 
+#include "TextureEditorExport.h"
 #include "VORRshInterfaces.h"
 
 /// Follows the scalar value of one parameter through its publisher's VALUE_UPDATED event. Its
 /// discovery is the framework's (VORRshImplements) and its counting the runtime's root: made with
 /// VORRshMake, a watcher lives as long as its handles.
-class ValueWatcher : public VORRshImplements<VORIRshParameterSubscriber> {
+class TEXTURE_EDITOR_API ValueWatcher : public VORRshImplements<VORIRshParameterSubscriber> {
 public:
   /// Subscribes to the value changes that `iPublisher` announces; E_POINTER when it is empty.
   HRESULT Watch(const VORIRshParameterPublisher_var& iPublisher);

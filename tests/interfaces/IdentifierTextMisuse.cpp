@@ -8,18 +8,21 @@
 #  define VORTEST_TEXT_CASE 0
 #endif
 
+// The export macro of this object, which exports nothing.
+#define PROBE_API
+
 namespace probe {
 
-VORRSH_DECLARE_IID_API(VORIRshProbe, )
-class VORIRshProbe : public VORBaseUnknown {
+VORRSH_DECLARE_IID_API(VORIRshProbe, PROBE_API)
+class PROBE_API VORIRshProbe : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshProbe)
 };
 
 #if VORTEST_TEXT_CASE == 0
 // The sound forms: within braces, and without them.
 VORRSH_DEFINE_INTERFACE(VORIRshProbe, "{5B0E4C1A-8D27-4F63-9A10-2C7E3B9D4F81}")
-VORRSH_DECLARE_IID_API(VORIRshBareProbe, )
-class VORIRshBareProbe : public VORBaseUnknown {
+VORRSH_DECLARE_IID_API(VORIRshBareProbe, PROBE_API)
+class PROBE_API VORIRshBareProbe : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshBareProbe)
 };
 VORRSH_DEFINE_INTERFACE(VORIRshBareProbe, "5b0e4c1a-8d27-4f63-9a10-2c7e3b9d4f82")

@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <string>
 
+// The module's export macro: this test is one program, which exports nothing.
+#define LIGHTING_API
+
 namespace lighting {
 
-VORRSH_DECLARE_IID_API(VORIRshLight, )
+VORRSH_DECLARE_IID_API(VORIRshLight, LIGHTING_API)
 
-class VORIRshLight : public VORBaseUnknown {
+class LIGHTING_API VORIRshLight : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshLight)
 
 public:
@@ -28,14 +31,14 @@ VORRSH_DEFINE_INTERFACE(VORIRshLight, "{5B0E4C1A-8D27-4F63-9A10-2C7E3B9D4F82}")
 
 // Identifiers written in lower case, as most generators write them, and in mixed case: each text
 // holds every hexadecimal digit, so a digit read wrongly in either case changes a byte.
-VORRSH_DECLARE_IID_API(VORIRshLowerCaseLight, )
-class VORIRshLowerCaseLight : public VORBaseUnknown {
+VORRSH_DECLARE_IID_API(VORIRshLowerCaseLight, LIGHTING_API)
+class LIGHTING_API VORIRshLowerCaseLight : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshLowerCaseLight)
 };
 VORRSH_DEFINE_INTERFACE(VORIRshLowerCaseLight, "{0123abcd-4567-89ef-fedc-ba9876543210}")
 
-VORRSH_DECLARE_IID_API(VORIRshMixedCaseLight, )
-class VORIRshMixedCaseLight : public VORBaseUnknown {
+VORRSH_DECLARE_IID_API(VORIRshMixedCaseLight, LIGHTING_API)
+class LIGHTING_API VORIRshMixedCaseLight : public VORBaseUnknown {
   VORRSH_DECLARE_INTERFACE(VORIRshMixedCaseLight)
 };
 VORRSH_DEFINE_INTERFACE(VORIRshMixedCaseLight, "fEdCbA98-7654-3210-aBcD-eF0123456789")
