@@ -23,7 +23,7 @@
 
 /// IUnknown's identifier, {00000000-0000-0000-C000-000000000046}, which every COM object answers
 /// with its identity.
-inline constexpr GUID VORRshIIDUnknown = {
+VORRSH_MODULE_LOCAL inline constexpr GUID VORRshIIDUnknown = {
     0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 namespace VORRshDetail {
@@ -58,9 +58,14 @@ public:
   /// The interface a VORRshMake of the class hands out by default.
   using FirstInterface = typename VORRshDetail::ServedBy<First>::Type;
 
+  /// Makes the parts; declared, as the destructor, only to keep it local to the module.
+  VORRSH_MODULE_LOCAL VORRshImplements() = default;
+  /// Destroys the parts.
+  VORRSH_MODULE_LOCAL ~VORRshImplements() override = default;
+
   /// The listed interface whose class name is `iInterfaceName`, or the identity for
   /// "VORBaseUnknown", with one reference; otherwise the root's answer.
-  HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
+  VORRSH_MODULE_LOCAL HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
     if (!iInterfaceName || !(AnswersName<First>(iInterfaceName, ppv) || ... ||
@@ -70,7 +75,7 @@ public:
     return S_OK;
   }
   /// The listed interface, or the identity, with one reference; otherwise the root's answer.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
+  VORRSH_MODULE_LOCAL HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** ppv) override {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
     if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
@@ -83,30 +88,32 @@ public:
     return S_OK;
   }
   /// Takes one reference, as the `First` part counts.
-  ULONG STDMETHODCALLTYPE AddRef() override { return First::AddRef(); }
+  VORRSH_MODULE_LOCAL ULONG STDMETHODCALLTYPE AddRef() override { return First::AddRef(); }
   /// Gives one reference back, as the `First` part counts (the root deletes the object with the
   /// last one).
-  ULONG STDMETHODCALLTYPE Release() override { return First::Release(); }
+  VORRSH_MODULE_LOCAL ULONG STDMETHODCALLTYPE Release() override { return First::Release(); }
   /// The implementation set through any of the interfaces, the `First` part's link.
-  VORBaseUnknown* GetImpl(int iFlag) const override { return First::GetImpl(iFlag); }
+  VORRSH_MODULE_LOCAL VORBaseUnknown* GetImpl(int iFlag) const override {
+    return First::GetImpl(iFlag);
+  }
   /// Sets the one implementation link of the object, the `First` part's.
-  void SetImpl(VORBaseUnknown* iImpl) override { First::SetImpl(iImpl); }
+  VORRSH_MODULE_LOCAL void SetImpl(VORBaseUnknown* iImpl) override { First::SetImpl(iImpl); }
 
 private:
   // The identity: the root of the `First` part.
-  VORBaseUnknown* Root() noexcept {
+  VORRSH_MODULE_LOCAL VORBaseUnknown* Root() noexcept {
     return static_cast<VORBaseUnknown*>(
         static_cast<typename VORRshDetail::ServedBy<First>::Type*>(this));
   }
   template <class Part>
-  bool Answers(REFIID iid, void** ppv) {
+  VORRSH_MODULE_LOCAL bool Answers(REFIID iid, void** ppv) {
     using Itf = typename VORRshDetail::ServedBy<Part>::Type;
     if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId())) return false;
     *ppv = static_cast<Itf*>(static_cast<Part*>(this));
     return true;
   }
   template <class Part>
-  bool AnswersName(const char* iInterfaceName, void** ppv) {
+  VORRSH_MODULE_LOCAL bool AnswersName(const char* iInterfaceName, void** ppv) {
     using Itf = typename VORRshDetail::ServedBy<Part>::Type;
     if (std::strcmp(iInterfaceName, Itf::ClassName()) != 0) return false;
     *ppv = static_cast<Itf*>(static_cast<Part*>(this));
@@ -127,7 +134,7 @@ using VORRshHandleOf = decltype(VORRshHandleFor(static_cast<Itf*>(nullptr)));
 /// adds a reference to the one the new object holds. The object goes with the handle's last
 /// reference.
 template <class T, class Itf = typename T::FirstInterface, class... Args>
-VORRshHandleOf<Itf> VORRshMake(Args&&... iArgs) {
+VORRSH_MODULE_LOCAL VORRshHandleOf<Itf> VORRshMake(Args&&... iArgs) {
   static_assert(std::is_base_of_v<Itf, T>, "VORRshMake<T, Itf>: T does not implement Itf");
   static_assert(VORRshRuntime::kReferencesOfNewObject <= 1,
                 "VORRshMake: a new object of the runtime holds at most the creator's reference");

@@ -22,14 +22,14 @@
 
 /// Drops every callback `iSubscriber` registered on the event object of a parameter publisher
 /// (VORRshParameterPublisherEvents::UNBIND_CALLBACK).
-inline void VORRshUnbindSubscriber(const VORIRshParameterPublisher_var& iPublisher,
-                                   VORBaseUnknown* iSubscriber) {
+VORRSH_MODULE_LOCAL inline void VORRshUnbindSubscriber(
+    const VORIRshParameterPublisher_var& iPublisher, VORBaseUnknown* iSubscriber) {
   VORRshParameterPublisherEvents::UNBIND_CALLBACK(iPublisher, iSubscriber);
 }
 /// Drops every callback `iSubscriber` registered on the event object of a shader publisher
 /// (VORRshShaderPublisherEvents::UNBIND_CALLBACK).
-inline void VORRshUnbindSubscriber(const VORIRshShaderPublisher_var& iPublisher,
-                                   VORBaseUnknown* iSubscriber) {
+VORRSH_MODULE_LOCAL inline void VORRshUnbindSubscriber(const VORIRshShaderPublisher_var& iPublisher,
+                                                       VORBaseUnknown* iSubscriber) {
   VORRshShaderPublisherEvents::UNBIND_CALLBACK(iPublisher, iSubscriber);
 }
 
@@ -52,15 +52,16 @@ template <class PublisherHandle>
 class VORRshSubscriptionRevoker {
 public:
   /// A revoker that revokes nothing.
-  VORRshSubscriptionRevoker() noexcept = default;
+  VORRSH_MODULE_LOCAL VORRshSubscriptionRevoker() noexcept = default;
   /// Subscribes: asks `iPublisher` for its event publisher (GetEventPublisher, once) and
   /// registers there `iCallback` of `iSubscriber`, with `iData`, for the event `iEventName`
   /// (VORRshRuntime::AddSubscription); keeps the publisher's handle (one reference) and the
   /// subscription's token. An empty handle, or a publisher without an event publisher, makes
   /// a revoker that revokes nothing.
-  VORRshSubscriptionRevoker(PublisherHandle iPublisher, VORBaseUnknown* iSubscriber,
-                            const char* iEventName, VORRshRuntime::SubscriberCallback iCallback,
-                            void* iData)
+  VORRSH_MODULE_LOCAL VORRshSubscriptionRevoker(PublisherHandle iPublisher,
+                                                VORBaseUnknown* iSubscriber, const char* iEventName,
+                                                VORRshRuntime::SubscriberCallback iCallback,
+                                                void* iData)
       : _Publisher(std::move(iPublisher)) {
     if (!_Publisher) return;
     _EventPublisher = _Publisher->GetEventPublisher();
@@ -74,13 +75,14 @@ public:
   VORRshSubscriptionRevoker(const VORRshSubscriptionRevoker&) = delete;
   VORRshSubscriptionRevoker& operator=(const VORRshSubscriptionRevoker&) = delete;
   /// Takes the other's subscription over; the other revokes nothing any more.
-  VORRshSubscriptionRevoker(VORRshSubscriptionRevoker&& iOther) noexcept
+  VORRSH_MODULE_LOCAL VORRshSubscriptionRevoker(VORRshSubscriptionRevoker&& iOther) noexcept
       : _Publisher(std::move(iOther._Publisher)),
         _EventPublisher(std::exchange(iOther._EventPublisher, nullptr)),
         _Token(std::exchange(iOther._Token, VORRshRuntime::SubscriptionToken())) {}
   /// Takes the other's subscription over, then revokes this revoker's former one (which may
   /// free this revoker: the reference returned is then not to be used).
-  VORRshSubscriptionRevoker& operator=(VORRshSubscriptionRevoker&& iOther) noexcept {
+  VORRSH_MODULE_LOCAL VORRshSubscriptionRevoker& operator=(
+      VORRshSubscriptionRevoker&& iOther) noexcept {
     if (this != &iOther) {
       VORRshSubscriptionRevoker former(std::move(*this));
       _Publisher = std::move(iOther._Publisher);
@@ -90,11 +92,11 @@ public:
     return *this;
   }
   /// Revokes the subscription, if any.
-  ~VORRshSubscriptionRevoker() { Revoke(); }
+  VORRSH_MODULE_LOCAL ~VORRshSubscriptionRevoker() { Revoke(); }
 
   /// Removes the subscription now, then gives the publisher's reference back; later calls do
   /// nothing. The revoker is emptied first: the Release at the end may free it.
-  void Revoke() noexcept {
+  VORRSH_MODULE_LOCAL void Revoke() noexcept {
     const PublisherHandle publisher(std::move(_Publisher));  // released when Revoke returns
     VORBaseUnknown* const events = std::exchange(_EventPublisher, nullptr);
     const VORRshRuntime::SubscriptionToken token =
@@ -102,9 +104,9 @@ public:
     if (events) VORRshRuntime::RemoveSubscription(events, token);
   }
   /// True while there is a subscription to revoke.
-  explicit operator bool() const noexcept { return _EventPublisher != nullptr; }
+  VORRSH_MODULE_LOCAL explicit operator bool() const noexcept { return _EventPublisher != nullptr; }
   /// The publisher whose subscription is revoked; no reference is taken.
-  const PublisherHandle& Publisher() const noexcept { return _Publisher; }
+  VORRSH_MODULE_LOCAL const PublisherHandle& Publisher() const noexcept { return _Publisher; }
 
 private:
   PublisherHandle _Publisher;

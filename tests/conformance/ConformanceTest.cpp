@@ -928,7 +928,7 @@ TEST(RuntimeContract, ModuleBuiltWithTheBindingsExportsNothingOfTheFramework) {
   const std::vector<std::string> names = ExportedNames(probe, error);
   ASSERT_TRUE(error.empty()) << error;
   const std::regex framework("VORI[A-Z]|VORRsh|VORList|IID_VOR");
-  const std::regex probeEntry("VORRshExportProbe(Bindings)?");
+  const std::regex probeEntry("VORRshExportProbe(Bindings|Helpers)?");
   const std::regex classData("(vtable|typeinfo|typeinfo name) for .*");
   const std::regex standardTemplate("(^| )[^ ]*(std|__gnu_cxx)::[^ (]*(<|::)");
   // The members of the handles' own hash and order, not a template that takes them as arguments.

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <unordered_set>
+#include <utility>
 
 extern "C" int VORRshExportProbe(VORBaseUnknown* iObject) {
   int seen = 0;
@@ -55,6 +56,34 @@ void Receive(VORBaseUnknown*, const char*, VORNotification*, void* iData) {
   ++*static_cast<int*>(iData);
 }
 }  // namespace
+
+namespace {
+// A module's own subscriber, discovered by the framework's VORRshImplements.
+class ProbeSubscriber : public VORRshImplements<VORIRshParameterSubscriber> {
+public:
+  HRESULT OnValueUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
+  HRESULT OnConnectionUpdated(VORIRshParameter*, const VORNotification*) override { return S_OK; }
+};
+}  // namespace
+
+// The module helpers: VORRshImplements, VORRshMake, the revoker and the unbinding.
+extern "C" int VORRshExportProbeHelpers(VORBaseUnknown* iObject) {
+  VORIRshParameterSubscriber_var subscriber = VORRshMake<ProbeSubscriber>();
+  void* identity = nullptr;
+  int seen = subscriber->QueryInterface(VORRshIIDUnknown, &identity) >= 0;
+  if (identity) static_cast<VORBaseUnknown*>(identity)->Release();
+  VORIRshParameterPublisher_var publisher(iObject);
+  VORRshSubscriptionRevoker<VORIRshParameterPublisher_var> revoker(
+      publisher, subscriber.Get(), VORRshParameterPublisherEvents::VALUE_UPDATED(), &Receive,
+      &seen);
+  seen += static_cast<bool>(revoker);
+  VORRshSubscriptionRevoker<VORIRshParameterPublisher_var> moved(std::move(revoker));
+  revoker = std::move(moved);
+  seen += revoker.Publisher() == publisher;
+  revoker.Revoke();
+  VORRshUnbindSubscriber(publisher, subscriber.Get());
+  return seen;
+}
 
 // The bindings' inline functions, each used once.
 extern "C" int VORRshExportProbeBindings(VORBaseUnknown* iObject) {
