@@ -37,6 +37,24 @@ template <class Part>
 struct ServedBy<Part, std::void_t<typename Part::Interface>> {
   using Type = typename Part::Interface;
 };
+/// Whether `iid` is the identifier of the interface `Part` of `iObject` serves; if so, that
+/// interface of `iObject` in `*ppv`, with no reference taken. (Functions of the namespace, not
+/// members: clang keeps a member template of a class template visible whatever it is marked.)
+template <class Part, class Object>
+VORRSH_MODULE_LOCAL bool AnswersId(Object* iObject, REFIID iid, void** ppv) {
+  using Itf = typename ServedBy<Part>::Type;
+  if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId())) return false;
+  *ppv = static_cast<Itf*>(static_cast<Part*>(iObject));
+  return true;
+}
+/// The same by the interface's class name.
+template <class Part, class Object>
+VORRSH_MODULE_LOCAL bool AnswersName(Object* iObject, const char* iInterfaceName, void** ppv) {
+  using Itf = typename ServedBy<Part>::Type;
+  if (std::strcmp(iInterfaceName, Itf::ClassName()) != 0) return false;
+  *ppv = static_cast<Itf*>(static_cast<Part*>(iObject));
+  return true;
+}
 }  // namespace VORRshDetail
 
 /// One object implementing `First` and `Others`, each an identified interface (the framework's or
@@ -68,8 +86,8 @@ public:
   VORRSH_MODULE_LOCAL HRESULT QueryInterface(const char* iInterfaceName, void** ppv) override {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
-    if (!iInterfaceName || !(AnswersName<First>(iInterfaceName, ppv) || ... ||
-                             AnswersName<Others>(iInterfaceName, ppv)))
+    if (!iInterfaceName || !(VORRshDetail::AnswersName<First>(this, iInterfaceName, ppv) || ... ||
+                             VORRshDetail::AnswersName<Others>(this, iInterfaceName, ppv)))
       return Root()->VORBaseUnknown::QueryInterface(iInterfaceName, ppv);
     AddRef();
     return S_OK;
@@ -81,7 +99,8 @@ public:
     if (VORRshRuntime::IsEqualId(iid, CLSID_VORBaseUnknown) ||
         VORRshRuntime::IsEqualId(iid, VORRshIIDUnknown)) {
       *ppv = Root();
-    } else if (!(Answers<First>(iid, ppv) || ... || Answers<Others>(iid, ppv))) {
+    } else if (!(VORRshDetail::AnswersId<First>(this, iid, ppv) || ... ||
+                 VORRshDetail::AnswersId<Others>(this, iid, ppv))) {
       return Root()->VORBaseUnknown::QueryInterface(iid, ppv);
     }
     AddRef();
@@ -104,20 +123,6 @@ private:
   VORRSH_MODULE_LOCAL VORBaseUnknown* Root() noexcept {
     return static_cast<VORBaseUnknown*>(
         static_cast<typename VORRshDetail::ServedBy<First>::Type*>(this));
-  }
-  template <class Part>
-  VORRSH_MODULE_LOCAL bool Answers(REFIID iid, void** ppv) {
-    using Itf = typename VORRshDetail::ServedBy<Part>::Type;
-    if (!VORRshRuntime::IsEqualId(iid, Itf::ClassId())) return false;
-    *ppv = static_cast<Itf*>(static_cast<Part*>(this));
-    return true;
-  }
-  template <class Part>
-  VORRSH_MODULE_LOCAL bool AnswersName(const char* iInterfaceName, void** ppv) {
-    using Itf = typename VORRshDetail::ServedBy<Part>::Type;
-    if (std::strcmp(iInterfaceName, Itf::ClassName()) != 0) return false;
-    *ppv = static_cast<Itf*>(static_cast<Part*>(this));
-    return true;
   }
 };
 
